@@ -1,0 +1,196 @@
+#include "system/preferences/PreferencesDatabase.h"
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/FileSystem.h"
+#include "system/shell/Constants.h"
+#include "system/shell/SharedState.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace preferences {
+
+namespace {
+
+// Step 1 of every access: open the file at dbPath (SQLite creates a missing one).
+// A failed open still leaves a handle that the executes fail on and the close frees.
+void openDatabase()
+{
+    sqlite3_open(foundation::utf8String(dbPath).constData(), &pDb);
+}
+
+void closeDatabase()
+{
+    sqlite3_close(pDb);
+    pDb = nullptr;
+}
+
+// The error text is never looked at; it is freed before the next statement so that
+// failed statements do not pile up memory over a long run.
+void forgetErrorText()
+{
+    sqlite3_free(errorMsg);
+    errorMsg = nullptr;
+}
+
+void execute(const char* statement, RowReader reader)
+{
+    forgetErrorText();
+    sqlite3_exec(pDb, statement, reader, nullptr, &errorMsg);
+}
+
+// An update whose one value is bound, never pasted into the statement, so that the
+// stored text is exactly the text held, quotes and all. An absent text is stored as
+// NULL, which a row read gives back as an absent text.
+void executeWithText(const char* statement, const OptionalText& value)
+{
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(pDb, statement, -1, &prepared, nullptr) == SQLITE_OK) {
+        if (value) {
+            const QByteArray utf8 = value->toUtf8();
+            sqlite3_bind_text(prepared, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_null(prepared, 1);
+        }
+        sqlite3_step(prepared);
+    }
+    sqlite3_finalize(prepared);
+}
+
+// Column i of a row as a text: the column's UTF-8 text unchanged. A NULL column
+// gives an absent text (the system's own statements never store NULL), and a
+// column the row does not have leaves the variable as it was, so a table of another
+// shape is never read past its columns.
+void storeColumn(OptionalText& variable, int column, int columnCount, char** columnTexts)
+{
+    if (column < columnCount && columnTexts)
+        variable = foundation::textFromUTF8(columnTexts[column]);
+}
+
+void storeRow(int columnCount, char** columnTexts)
+{
+    storeColumn(strPlay, 0, columnCount, columnTexts);
+    storeColumn(strCPlay, 1, columnCount, columnTexts);
+    storeColumn(strAuto, 2, columnCount, columnTexts);
+    if (3 < columnCount) {
+        storeColumn(tHoldS, 3, columnCount, columnTexts);
+        strSeconds = tHoldS;
+    }
+    if (4 < columnCount) {
+        storeColumn(tHoldM, 4, columnCount, columnTexts);
+        strMinutes = tHoldM;
+    }
+    storeColumn(strWebViewer, 5, columnCount, columnTexts);
+    storeColumn(strDelay, 6, columnCount, columnTexts);
+}
+
+} // namespace
+
+QString databasePath()
+{
+    const QString documents = foundation::NSSearchPathForDirectoriesInDomains_documents().at(0);
+    return foundation::stringByAppendingPathComponent(documents, QString::fromLatin1(DATABASE_FILE_NAME));
+}
+
+bool initializeDb()
+{
+    dbFilePath = databasePath();
+    if (foundation::fileExistsAtPath(*dbFilePath))
+        return true;
+    const OptionalText templatePath = NSBundle::mainBundle().pathForResource_ofType(
+        QString::fromLatin1(DATABASE_RESOURCE_NAME), QString::fromLatin1(DATABASE_RESOURCE_TYPE));
+    if (!templatePath)
+        return false;
+    return foundation::copyItemAtPath_toPath(*templatePath, *dbFilePath);
+}
+
+void runCreationStep()
+{
+    openDatabase();
+    execute("CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
+            "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))",
+        nullptr);
+    execute("INSERT INTO pref (play, cplay, auto, seconds, minutes, webviewer, delay) "
+            "VALUES ('0', '1', '0', '0', '0', '1', '5')",
+        nullptr);
+    closeDatabase();
+
+    strPlay = QStringLiteral("1");
+    strCPlay = QStringLiteral("1");
+    strAuto = QStringLiteral("0");
+    strSeconds = QStringLiteral("0");
+    tHoldS = QStringLiteral("0");
+    strMinutes = QStringLiteral("0");
+    tHoldM = QStringLiteral("0");
+    strWebViewer = QStringLiteral("1");
+    veskTimer = 0;
+    strDelay = QStringLiteral("5");
+}
+
+void startDatabase()
+{
+    dbPath = databasePath();
+    if (!initializeDb())
+        runCreationStep();
+    readRow(processRow1);
+}
+
+void readRow(RowReader reader)
+{
+    openDatabase();
+    execute("SELECT * from pref", reader);
+    closeDatabase();
+}
+
+void writeBack()
+{
+    openDatabase();
+    executeWithText("UPDATE pref SET seconds=?1", tHoldS);
+    executeWithText("UPDATE pref SET minutes=?1", tHoldM);
+    executeWithText("UPDATE pref SET delay=?1", strDelay);
+    closeDatabase();
+}
+
+void executeStatement(const char* statement)
+{
+    openDatabase();
+    execute(statement, nullptr);
+    closeDatabase();
+}
+
+const char* switchStatement(Switch which, bool on)
+{
+    switch (which) {
+    case Switch::AutoShutOff:
+        return on ? "UPDATE pref SET auto='1'" : "UPDATE pref SET auto='0'";
+    case Switch::PlayAudio:
+        return on ? "UPDATE pref SET play='1'" : "UPDATE pref SET play='0'";
+    case Switch::ContinousPlay:
+        return on ? "UPDATE pref SET cplay='1'" : "UPDATE pref SET cplay='0'";
+    }
+    return "";
+}
+
+} // namespace preferences
+
+int processRow1(void*, int columnCount, char** columnTexts, char**)
+{
+    preferences::storeRow(columnCount, columnTexts);
+    // minutes * 60 + seconds, in 32-bit signed range. The sum is taken in 64 bits and
+    // kept within the range, so an edited database with a huge number of minutes
+    // gives the longest interval instead of wrapping round to a negative one (which
+    // would stop the sound as soon as it starts).
+    const std::int64_t interval = std::int64_t{foundation::integerValue(tHoldM)} * 60
+        + foundation::integerValue(tHoldS);
+    veskTimer = static_cast<std::int32_t>(std::clamp<std::int64_t>(interval,
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return 0;
+}
+
+int processRow2(void*, int columnCount, char** columnTexts, char**)
+{
+    preferences::storeRow(columnCount, columnTexts);
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "PrivatePulseServer.h"
+#include "ToneFile.h"
+#include "platform/media/MPAVController.h"
+#include "platform/media/MPArrayQueueFeeder.h"
+#include "platform/media/MediaBackend.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+template <typename Condition> bool eventually(Condition condition, int timeout = 20000)
+{
+    return QTest::qWaitFor(condition, timeout);
+}
+
+constexpr double kHeard = 0.01; // about -40 dBFS; the null sink's silence is exact zeros
+
+struct Heard {
+    double seconds = 0; // from the first to the last sample above kHeard
+    double frequency = 0; // from rising zero crossings within that span
+    double peak = 0;
+};
+
+Heard listen(const std::vector<double>& samples)
+{
+    Heard heard;
+    std::size_t first = samples.size(), last = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) > kHeard) {
+            first = std::min(first, i);
+            last = i;
+        }
+        heard.peak = std::max(heard.peak, std::abs(samples[i]));
+    }
+    if (first >= last)
+        return heard;
+    int rising = 0;
+    for (std::size_t i = first + 1; i <= last; ++i)
+        rising += samples[i - 1] < 0 && samples[i] >= 0;
+    heard.seconds = double(last - first) / MonitorRecorder::rate;
+    heard.frequency = rising / heard.seconds;
+    return heard;
+}
+
+} // namespace
+
+// The shared media controller, heard through a private sound server: what reaches
+// the server's null sink is recorded from its monitor.
+class MediaControllerSound : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        media::prepareBackend();
+        if (!PrivatePulseServer::installed())
+            return;
+        server = std::make_unique<PrivatePulseServer>();
+        // Before the first player exists: that is when Qt Multimedia finds the server.
+        qputenv("PULSE_SERVER", server->address());
+    }
+    static void TearDownTestSuite()
+    {
+        if (server)
+            MPAVController::sharedInstance()->avController()->pause();
+        server.reset();
+    }
+    void SetUp() override
+    {
+        if (!server)
+            GTEST_SKIP() << "pulseaudio or parec is not installed; the sound cannot be heard";
+        ASSERT_TRUE(server->started()) << "the private PulseAudio server did not start:\n"
+                                       << server->log().toStdString();
+        recorder = std::make_unique<MonitorRecorder>(server->address());
+        // An idle null sink can hand a new recorder its first data seconds late.
+        ASSERT_TRUE(eventually([&] { return recorder->frames() > 0; })) << "the recorder never got data";
+    }
+
+    // Records on for half a second of the server's own clock.
+    bool recordOn(double seconds = 0.5)
+    {
+        const qsizetype until = recorder->frames() + qsizetype(seconds * MonitorRecorder::rate);
+        return eventually([&] { return recorder->frames() >= until; });
+    }
+
+    static inline std::unique_ptr<PrivatePulseServer> server;
+    std::unique_ptr<MonitorRecorder> recorder;
+    QTemporaryDir dir;
+};
+
+TEST_F(MediaControllerSound, AFileHandedToTheControllerIsHeardOnceAtItsLength)
+{
+    const QString path = dir.filePath("Tone.wav");
+    ASSERT_TRUE(writeToneWav(path, 1.0));
+    AVController* avc = MPAVController::sharedInstance()->avController();
+
+    auto feeder = MPArrayQueueFeeder::initWithPaths({ path });
+    avc->setQueueFeeder(feeder);
+    avc->play(nullptr);
+    feeder.reset();
+    ASSERT_TRUE(avc->isPlaying());
+    ASSERT_TRUE(eventually([&] { return !avc->isPlaying(); })) << "the file never ended";
+    ASSERT_TRUE(recordOn());
+
+    const Heard heard = listen(recorder->samples());
+    // QMediaPlayer on GStreamer cuts the last few tens of milliseconds.
+    EXPECT_GT(heard.seconds, 0.85);
+    EXPECT_LT(heard.seconds, 1.1);
+    EXPECT_NEAR(heard.frequency, 440.0, 10.0);
+    EXPECT_GT(heard.peak, 0.3);
+}
+
+TEST_F(MediaControllerSound, PauseStopsItBeingHeard)
+{
+    const QString path = dir.filePath("Long.wav");
+    ASSERT_TRUE(writeToneWav(path, 30.0));
+    AVController* avc = MPAVController::sharedInstance()->avController();
+    avc->setQueueFeeder(MPArrayQueueFeeder::initWithPaths({ path }));
+    avc->play(nullptr);
+    ASSERT_TRUE(eventually([&] { return listen(recorder->samples()).seconds > 0.3; })) << "never heard";
+
+    avc->pause();
+    ASSERT_FALSE(avc->isPlaying());
+    // What the server still held when the stream was paused may come out first.
+    ASSERT_TRUE(recordOn(0.5));
+    const qsizetype paused = recorder->frames();
+    ASSERT_TRUE(recordOn(1.0));
+    const Heard after = listen(recorder->samples(paused));
+    EXPECT_EQ(after.peak, 0.0) << "heard for " << after.seconds << " s after the pause";
+    EXPECT_LT(listen(recorder->samples()).seconds, 10.0);
+}

@@ -17,7 +17,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils xvfb xauth sox time
   # desktop integration checks
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
   # fuzzing and sanitizers
   clang-14 libclang-rt-14-dev libfuzzer-14-dev
 )

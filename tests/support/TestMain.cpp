@@ -2,11 +2,23 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+void setDefault(const char* name, const QByteArray& value)
+{
+    if (qEnvironmentVariableIsEmpty(name))
+        qputenv(name, value);
+}
+
+} // namespace
+
 // Every test runs inside a QApplication on the offscreen platform, so that
 // widgets, timers and the event loop are the real ones.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    setDefault("QT_QPA_PLATFORM", "offscreen");
+    setDefault("QUORVALE_BUILD_APP_DIR", QUORVALE_TEST_BUILD_APP_DIR);
+    setDefault("QUORVALE_TEST_DATA", QUORVALE_TEST_DATA_DIR);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

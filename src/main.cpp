@@ -1,7 +1,80 @@
+#include "platform/audio/AudioOutput.h"
+#include "platform/foundation/Container.h"
+#include "platform/foundation/Diagnostic.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/LaunchOptions.h"
+#include "platform/media/MediaBackend.h"
+#include "platform/ui/ClassRegistry.h"
+#include "platform/ui/ScreenCapture.h"
+#include "platform/ui/UIApplication.h"
+#include "system/screens/RootViewController.h"
+#include "system/shell/ZorvikAppDelegate.h"
+
+#include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
-int main(int, char**)
+namespace {
+
+void print(const QString& text, bool error)
 {
-    std::puts("quorvale: the screens are not built yet");
-    return 0;
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fputs(bytes.constData(), error ? stderr : stdout);
+}
+
+// The photographs for the documentation: each screen as a user reaches it.
+void photographScreensAndQuit(const QString& directory, QSize size)
+{
+    const bool complete = ui::captureScreens(directory, size,
+        {
+            { QStringLiteral("list"), QString() },
+            { QStringLiteral("list-marked"), QStringLiteral("row:1") },
+            { QStringLiteral("settings"), QStringLiteral("btnSettings") },
+            { QStringLiteral("settings-timer"), QStringLiteral("swtAutoShutOff") },
+            { QStringLiteral("help"), QStringLiteral("btnHelp") },
+            { QStringLiteral("about"), QStringLiteral("btnAbout") },
+            { QString(), QStringLiteral("Ok") },
+        });
+    QCoreApplication::exit(complete ? 0 : 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const foundation::LaunchOptions options = foundation::parseLaunchOptions(arguments);
+    if (options.exitStatus) {
+        print(options.message, options.messageIsError);
+        return *options.exitStatus;
+    }
+    foundation::setVerbose(options.verbose);
+    if (!foundation::displayAvailable(arguments)) {
+        print(foundation::noDisplayMessage(), true);
+        return 1;
+    }
+    media::prepareBackend();
+    if (options.home)
+        foundation::setHomeDirectory(*options.home);
+
+    // The toolkit's scope for everything that follows, as the application loop's.
+    QApplication application(argc, argv);
+    Q_INIT_RESOURCE(help);
+    if (options.capture)
+        audio::useCaptureSink(*options.capture);
+    foundation::provisionContainer(foundation::NSHomeDirectory(), foundation::bundledApplicationDirectory());
+
+    // The classes the main window description names.
+    ui::registerClass(ZorvikAppDelegate::staticMetaObject);
+    ui::registerClass(RootViewController::staticMetaObject);
+
+    if (options.screenshots) {
+        QTimer::singleShot(
+            0, &application, [directory = *options.screenshots, size = options.screenshotSize]() {
+                photographScreensAndQuit(directory, size);
+            });
+    }
+    return UIApplicationMain(argc, argv, nullptr, nullptr);
 }

@@ -15,8 +15,7 @@ public:
     Diagnostic(const Diagnostic&) = delete;
     Diagnostic& operator=(const Diagnostic&) = delete;
 
-    template <class T>
-    Diagnostic& operator<<(const T& value)
+    template <class T> Diagnostic& operator<<(const T& value)
     {
         if (m_enabled)
             m_stream << value;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// An alert: a title, a message and buttons, in a card over the key window. It stays
+// until one of its buttons (or Escape) dismisses it, keeps the window from taking
+// taps and shortcuts meanwhile, and does not block the event loop: timers and
+// sound go on. Nobody keeps a reference to it; it removes itself when dismissed.
+// Several alerts stack, the newest on top.
+class UIAlertView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UIAlertView(QWidget* parent = nullptr);
+
+    // The delegate is told nothing: the system handles no answer of its alerts.
+    UIAlertView* initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(const QString& title,
+        const QString& message, QObject* delegate, const QString& cancelButtonTitle,
+        const QStringList& otherButtonTitles = {});
+
+    // Puts the alert on the key window (or, with no window, on a window of its own)
+    // and gives the keyboard focus to its cancel button.
+    void show();
+
+    QString title() const { return m_title; }
+    QString message() const { return m_message; }
+    QStringList buttonTitles() const;
+
+    // Dismisses it as its button at this position would (the cancel button is the
+    // last); then it deletes itself.
+    void dismissWithButtonIndex(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build();
+    void fitToHost();
+
+    QString m_title;
+    QString m_message;
+    QPointer<QObject> m_delegate;
+    QString m_cancelButtonTitle;
+    QStringList m_otherButtonTitles;
+    QList<QPushButton*> m_buttons;
+    QPointer<QWidget> m_host;
+    QPointer<QWidget> m_previousFocus;
+};

@@ -1,0 +1,143 @@
+#include "system/screens/RootViewController.h"
+
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UINavigationItem.h"
+#include "system/catalogue/SoundCatalogue.h"
+#include "system/player/AudioPlayer.h"
+#include "system/preferences/PreferencesDatabase.h"
+#include "system/screens/SettingsViewController.h"
+#include "system/shell/Constants.h"
+#include "system/shell/SharedState.h"
+
+RootViewController::RootViewController(QObject* parent)
+    : UIViewController(parent)
+{
+}
+
+RootViewController::~RootViewController() = default;
+
+void RootViewController::viewDidLoad()
+{
+    UIViewController::viewDidLoad();
+    navigationItem()->setTitle(QString::fromLatin1(tableTitle));
+    findSongs();
+    tblZorvik->reloadData();
+    referToSelf = this;
+    preferences::startDatabase();
+}
+
+void RootViewController::viewWillAppear(bool animated)
+{
+    UIViewController::viewWillAppear(animated);
+    preferences::writeBack();
+    preferences::readRow(processRow1);
+    btnRandom->setEnabled(foundation::isOn(strCPlay));
+}
+
+void RootViewController::didReceiveMemoryWarning()
+{
+    UIViewController::didReceiveMemoryWarning();
+}
+
+NSInteger RootViewController::numberOfSectionsInTableView(UITableView*)
+{
+    return 1;
+}
+
+NSInteger RootViewController::tableView_numberOfRowsInSection(UITableView*, NSInteger)
+{
+    addSongs();
+    return theVesks.size();
+}
+
+UITableViewCell* RootViewController::tableView_cellForRowAtIndexPath(
+    UITableView* tableView, const NSIndexPath& indexPath)
+{
+    const QString identifier = QString::fromLatin1(CellIdentifier);
+    UITableViewCell* cell = tableView->dequeueReusableCellWithIdentifier(identifier);
+    if (!cell)
+        cell = (new UITableViewCell)
+                   ->initWithFrame_reuseIdentifier(CGRectZero, identifier); // the list takes it
+    cell->setAccessoryType(UITableViewCellAccessoryNone);
+    cell->setText(foundation::formatText(theVesks.value(indexPath.row())));
+    return cell;
+}
+
+void RootViewController::tableView_didSelectRowAtIndexPath(
+    UITableView* tableView, const NSIndexPath& indexPath)
+{
+    // The list asks for its rows at once and hands every row view out again with
+    // no mark, so after a tap exactly the tapped row shows the checkmark: the mark
+    // tells which sound was last started from the list. For the same reason a tap
+    // never finds its row view marked; the checkmark branch below is kept for a
+    // row view that is marked when the tap reaches it.
+    tblZorvik->reloadData();
+    lastCell = tableView->cellForRowAtIndexPath(indexPath);
+    if (lastCell) {
+        if (lastCell->accessoryType() == UITableViewCellAccessoryNone) {
+            lastCell->setAccessoryType(UITableViewCellAccessoryCheckmark);
+            haltWhatPlays();
+        } else if (lastCell->accessoryType() == UITableViewCellAccessoryCheckmark) {
+            lastCell->setAccessoryType(UITableViewCellAccessoryNone);
+        }
+    }
+    setTempPath(indexPath);
+    tableView->deselectRowAtIndexPath_animated(indexPath, false);
+    playTappedRow(indexPath);
+}
+
+void RootViewController::deselect()
+{
+    if (const std::optional<NSIndexPath> selected = tblZorvik->indexPathForSelectedRow())
+        tblZorvik->deselectRowAtIndexPath_animated(*selected, true);
+}
+
+void RootViewController::findSongs()
+{
+    catalogue::findSongs(directoryPath, directoryContents);
+}
+
+void RootViewController::addSongs()
+{
+    catalogue::addSongs();
+}
+
+bool RootViewController::initializeDb()
+{
+    return preferences::initializeDb();
+}
+
+void RootViewController::setAudioPlayer(std::unique_ptr<AudioPlayer> player)
+{
+    m_audioPlayer = std::move(player);
+}
+
+void RootViewController::onSettngs()
+{
+    UINavigationController* stack = navigationController();
+    if (!stack)
+        return;
+    auto settings = std::make_unique<SettingsViewController>();
+    settings->initWithNibName_bundle(QStringLiteral("SettingsView"), nullptr);
+    stack->pushViewController_animated(std::move(settings), true);
+}
+
+void RootViewController::haltWhatPlays()
+{
+    // Playback side, not built yet: stops the queue player or pauses the media controller.
+}
+
+void RootViewController::playTappedRow(const NSIndexPath&)
+{
+    // Playback side, not built yet: sets the current sound, plays it, schedules the shut-off.
+}
+
+void RootViewController::onRandom()
+{
+    // Playback side, not built yet: plays a random sound and schedules the reveal.
+}
+
+void RootViewController::onStop()
+{
+    // Playback side, not built yet: stops the queue player or starts it again.
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/foundation/Text.h"
+#include "platform/foundation/URL.h"
+#include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIBarButtonItem.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UITableViewCell.h"
+#include "platform/ui/UIViewController.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class AudioPlayer;
+class AVController;
+
+// The main screen: the list of sounds under the title "Quorvale", the Random and
+// Stop/Pause buttons and the Settings button. It is the list's data source and
+// delegate. This file holds the screen itself: loading, reappearing, feeding the
+// list and the list side of a tap (the marks). The playback side (the engines,
+// the play side of a tap, Random, Stop/Pause and the timers) is marked as such.
+class RootViewController : public UIViewController, public UITableViewDataSource, public UITableViewDelegate {
+    Q_OBJECT
+    Q_PROPERTY(UIBarButtonItem* btnRandom MEMBER btnRandom)
+    Q_PROPERTY(UIBarButtonItem* btnStop MEMBER btnStop)
+    Q_PROPERTY(UITableView* tblZorvik MEMBER tblZorvik)
+
+public:
+    Q_INVOKABLE explicit RootViewController(QObject* parent = nullptr);
+    ~RootViewController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void didReceiveMemoryWarning() override;
+
+    NSInteger numberOfSectionsInTableView(UITableView* tableView) override;
+    NSInteger tableView_numberOfRowsInSection(UITableView* tableView, NSInteger section) override;
+    UITableViewCell* tableView_cellForRowAtIndexPath(
+        UITableView* tableView, const NSIndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(UITableView* tableView, const NSIndexPath& indexPath) override;
+
+    void findSongs();
+    void addSongs();
+    bool initializeDb();
+
+    // Properties.
+    std::optional<NSIndexPath> tempPath() const { return m_tempPath; }
+    void setTempPath(std::optional<NSIndexPath> path) { m_tempPath = path; }
+    AudioPlayer* audioPlayer() const { return m_audioPlayer.get(); }
+    void setAudioPlayer(std::unique_ptr<AudioPlayer> player);
+    std::shared_ptr<NSURL> soundFileURL() const { return m_soundFileURL; }
+    void setSoundFileURL(std::shared_ptr<NSURL> url) { m_soundFileURL = std::move(url); }
+
+public slots:
+    void onSettngs();
+    void deselect();
+    void onRandom();
+    void onStop();
+
+private:
+    // Playback side: halts what plays when a tapped row has just been marked.
+    void haltWhatPlays();
+    // Playback side: what a tap plays, after the list side.
+    void playTappedRow(const NSIndexPath& indexPath);
+
+    // The fields, in their declared order. The three behind properties carry an
+    // m_ so that the accessors keep the properties' names.
+    UIBarButtonItem* btnRandom = nullptr;
+    UIBarButtonItem* btnStop = nullptr;
+    UITableView* tblZorvik = nullptr;
+    std::optional<NSIndexPath> thePath; // declared, never set
+    std::optional<NSIndexPath> m_tempPath;
+    std::unique_ptr<AudioPlayer> m_audioPlayer;
+    AVController* avc = nullptr; // held without ownership: the media controller keeps it
+    std::shared_ptr<NSURL> m_soundFileURL;
+    OptionalText currentSound;
+    QPointer<UITableViewCell> currentCell; // declared, never set
+    // The list owns its row views and keeps them as long as it lives; one it has
+    // let go of reads as none here.
+    QPointer<UITableViewCell> lastCell;
+    QString directoryPath;
+    QStringList directoryContents;
+};

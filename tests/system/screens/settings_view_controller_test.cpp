@@ -1,0 +1,239 @@
+#include "ScreensFixture.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+
+namespace {
+
+class SettingsViewControllerTest : public ScreensTest {
+protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        container.addFiles({ "Rain.wav" });
+    }
+
+    SettingsViewController* launchIntoSettings(const StoredPreferences& row)
+    {
+        store(row);
+        launch();
+        return openSettings();
+    }
+
+    // Types into the delay field as a user does, then ends editing with Return.
+    void typeDelay(const QString& text)
+    {
+        UITextField* field = find<UITextField>("txtDelay");
+        click(field);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        settle();
+    }
+
+    // Moves a slider as assistive technology (or a precise finger) sets it.
+    void moveSlider(const char* name, double value)
+    {
+        QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(find<UISlider>(name));
+        ASSERT_NE(slider, nullptr);
+        ASSERT_NE(slider->valueInterface(), nullptr);
+        slider->valueInterface()->setCurrentValue(value);
+        settle();
+    }
+
+    bool shown(const char* name) const { return find<QWidget>(name)->isVisible(); }
+    QString timeLabel() const { return find<UILabel>("lblTime")->text(); }
+};
+
+TEST_F(SettingsViewControllerTest, SwitchesShowTheStoredPreferencesExactlyOneCountsAsOn)
+{
+    const std::pair<const char*, bool> cases[]
+        = { { "1", true }, { "0", false }, { "2", false }, { "", false }, { " 1", true } };
+    for (const auto& [value, on] : cases) {
+        SCOPED_TRACE(value);
+        TestContainer fresh;
+        fresh.addFiles({ "Rain.wav" });
+        store({ .play = value, .cplay = value, .autoShutOff = value }, fresh);
+        launch();
+        openSettings();
+        EXPECT_EQ(find<UISwitch>("swtPlayAudio")->isOn(), on);
+        EXPECT_EQ(find<UISwitch>("swtContinousPlay")->isOn(), on);
+        EXPECT_EQ(find<UISwitch>("swtAutoShutOff")->isOn(), on);
+        for (const char* control : { "lblTime", "sdrMinutes", "sdrSeconds", "lblMinutes", "lblSeconds" })
+            EXPECT_EQ(shown(control), on) << control;
+        EXPECT_EQ(shown("txtDelay"), on);
+        EXPECT_TRUE(shown("swtAutoShutOff"));
+        application.reset();
+        settle();
+    }
+}
+
+TEST_F(SettingsViewControllerTest, LoadingTitlesTheScreenAndShowsTheStoredTimeUnpadded)
+{
+    launchIntoSettings({ .autoShutOff = "1", .seconds = "7", .minutes = "5", .delay = "12" });
+    EXPECT_EQ(navigation->titleLabel()->text(), QStringLiteral("Settings"));
+    EXPECT_EQ(timeLabel(), QStringLiteral("5:7"));
+    EXPECT_EQ(find<UITextField>("txtDelay")->text(), QStringLiteral("12"));
+    // The sliders stay where the description puts them, whatever is stored.
+    EXPECT_EQ(find<UISlider>("sdrMinutes")->value(), 0.0f);
+    EXPECT_EQ(find<UISlider>("sdrSeconds")->value(), 0.0f);
+    EXPECT_EQ(find<UISlider>("sdrMinutes")->maximumValue(), 120.0f);
+    EXPECT_EQ(find<UISlider>("sdrSeconds")->maximumValue(), 59.0f);
+}
+
+TEST_F(SettingsViewControllerTest, TheSettingsReadLeavesTheShutOffIntervalAlone)
+{
+    launch();
+    veskTimer = 4242;
+    sqliteRun(container.databaseFile(), "UPDATE pref SET minutes='9', seconds='9'");
+    openSettings();
+    EXPECT_EQ(tHoldM, QStringLiteral("9"));
+    EXPECT_EQ(veskTimer, 4242);
+}
+
+TEST_F(SettingsViewControllerTest, EachSwitchIsStoredAtOnceAndLeavesTheTextInMemory)
+{
+    launchIntoSettings({ .play = "1", .cplay = "1", .autoShutOff = "0" });
+    click(find<UISwitch>("swtPlayAudio"));
+    EXPECT_EQ(storedRow().at(0), QStringLiteral("0"));
+    EXPECT_EQ(strPlay, QStringLiteral("1"));
+
+    click(find<UISwitch>("swtContinousPlay"));
+    EXPECT_EQ(storedRow().at(1), QStringLiteral("0"));
+    EXPECT_FALSE(shown("txtDelay"));
+    EXPECT_EQ(strCPlay, QStringLiteral("1"));
+
+    click(find<UISwitch>("swtAutoShutOff"));
+    EXPECT_EQ(storedRow().at(2), QStringLiteral("1"));
+    for (const char* control : { "lblTime", "sdrMinutes", "sdrSeconds", "lblMinutes", "lblSeconds" })
+        EXPECT_TRUE(shown(control)) << control;
+    EXPECT_EQ(strAuto, QStringLiteral("0"));
+
+    // Space on the focused switch flips it too.
+    find<UISwitch>("swtAutoShutOff")->setFocus();
+    QTest::keyClick(find<UISwitch>("swtAutoShutOff"), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(storedRow().at(2), QStringLiteral("0"));
+    EXPECT_FALSE(shown("sdrMinutes"));
+
+    // The row read of the main screen brings the stored values into memory.
+    goBack();
+    EXPECT_EQ(strPlay, QStringLiteral("0"));
+    EXPECT_EQ(strCPlay, QStringLiteral("0"));
+    EXPECT_FALSE(find<UIBarButtonItem>("btnRandom")->isEnabled());
+}
+
+TEST_F(SettingsViewControllerTest, TheDelayKeepsWhatWasTypedClampsAboveNineThousandAndIgnoresZero)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "12", "12" },
+        { "9999", "9999" },
+        { "10000", "9999" },
+        { "99999999999", "9999" }, // beyond 32 bits counts as more than 9999
+        { "-5", "-5" },
+        { "7s", "7s" },
+        { " 8", " 8" },
+        { "", "5" },
+        { "abc", "5" },
+        { "0", "5" },
+        { "000", "5" },
+    };
+    launchIntoSettings({ .delay = "5" });
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        strDelay = QStringLiteral("5");
+        typeDelay(QString::fromLatin1(typed));
+        EXPECT_EQ(strDelay, QString::fromLatin1(stored));
+        // The field shows the typed text; nothing is stored yet.
+        EXPECT_EQ(find<UITextField>("txtDelay")->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(storedRow().at(6), QStringLiteral("5"));
+    }
+}
+
+TEST_F(SettingsViewControllerTest, ReturnPutsTheKeyboardAwayAndAnswersNo)
+{
+    SettingsViewController* settings = launchIntoSettings({});
+    UITextField* field = find<UITextField>("txtDelay");
+    click(field);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(field->hasFocus());
+    click(field);
+    EXPECT_FALSE(settings->textFieldShouldReturn(field));
+    EXPECT_FALSE(field->hasFocus());
+}
+
+TEST_F(SettingsViewControllerTest, AClampedDelayShowsWhenContinuousPlayIsTurnedOnAgain)
+{
+    launchIntoSettings({ .cplay = "1", .delay = "5" });
+    typeDelay(QStringLiteral("123456"));
+    EXPECT_EQ(find<UITextField>("txtDelay")->text(), QStringLiteral("123456"));
+    click(find<UISwitch>("swtContinousPlay"));
+    click(find<UISwitch>("swtContinousPlay"));
+    EXPECT_EQ(find<UITextField>("txtDelay")->text(), QStringLiteral("9999"));
+}
+
+TEST_F(SettingsViewControllerTest, SlidersRoundHalvesToEvenAndTakeTheOtherNumberFromTheOtherSlider)
+{
+    launchIntoSettings({ .autoShutOff = "1", .seconds = "40", .minutes = "3" });
+    moveSlider("sdrMinutes", 7.6);
+    EXPECT_EQ(tHoldM, QStringLiteral("8"));
+    EXPECT_EQ(timeLabel(), QStringLiteral("8:0")); // seconds untouched: 0, not the stored 40
+    EXPECT_EQ(tHoldS, QStringLiteral("40"));
+    EXPECT_EQ(strSeconds, QStringLiteral("40"));
+
+    moveSlider("sdrSeconds", 2.5);
+    EXPECT_EQ(tHoldS, QStringLiteral("2"));
+    EXPECT_EQ(timeLabel(), QStringLiteral("8:2")); // minutes as the field holds them, unrounded 7.6
+    moveSlider("sdrSeconds", 3.5);
+    EXPECT_EQ(tHoldS, QStringLiteral("4"));
+
+    // The arrow keys move a slider by whole units.
+    UISlider* minutes = find<UISlider>("sdrMinutes");
+    minutes->setFocus();
+    QTest::keyClick(minutes, Qt::Key_Right);
+    settle();
+    EXPECT_FLOAT_EQ(minutes->value(), 8.6f);
+    EXPECT_EQ(tHoldM, QStringLiteral("9"));
+}
+
+TEST_F(SettingsViewControllerTest, ChangesReachTheDatabaseOnlyWhenTheListAppearsAgain)
+{
+    launchIntoSettings({ .autoShutOff = "1", .seconds = "0", .minutes = "0", .delay = "5" });
+    moveSlider("sdrMinutes", 12);
+    moveSlider("sdrSeconds", 30);
+    typeDelay(QStringLiteral("20"));
+    EXPECT_EQ(storedRow(), (QStringList { "1", "1", "1", "0", "0", "1", "5" }));
+
+    // Through the help screen and back: still only in memory.
+    click(navigation->topViewController()->navigationItem()->rightBarButtonItem());
+    goBack();
+    EXPECT_EQ(storedRow().at(4), QStringLiteral("0"));
+    EXPECT_EQ(tHoldM, QStringLiteral("12"));
+
+    goBack();
+    EXPECT_EQ(storedRow(), (QStringList { "1", "1", "1", "30", "12", "1", "20" }));
+    EXPECT_EQ(veskTimer, 12 * 60 + 30);
+
+    // A new settings screen reads them again; its sliders start over.
+    openSettings();
+    EXPECT_EQ(timeLabel(), QStringLiteral("12:30"));
+    EXPECT_EQ(find<UITextField>("txtDelay")->text(), QStringLiteral("20"));
+    EXPECT_EQ(find<UISlider>("sdrMinutes")->value(), 0.0f);
+}
+
+TEST_F(SettingsViewControllerTest, EditingEndsWhenTheUserGoesBackWithoutReturn)
+{
+    launchIntoSettings({ .delay = "5" });
+    UITextField* field = find<UITextField>("txtDelay");
+    click(field);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("42"));
+    QTest::keyClick(window, Qt::Key_Escape); // back, with the field still focused
+    settle();
+    EXPECT_EQ(navigation->topViewController(), root);
+    EXPECT_EQ(storedRow().at(6), QStringLiteral("42"));
+}
+
+} // namespace

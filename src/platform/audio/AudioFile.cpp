@@ -1,0 +1,205 @@
+#include "platform/audio/AudioFile.h"
+
+#include "platform/audio/impl/Mp3FileReader.h"
+#include "platform/audio/impl/WavFileReader.h"
+
+#include <QFile>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace audio {
+
+std::unique_ptr<AudioFileReader> openAudioFileReader(const QString& path, OSStatus& status)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        status = kAudioFileFileNotFoundError;
+        return nullptr;
+    }
+    struct stat info { };
+    unsigned char head[12] {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        status = kAudioFileInvalidFileError;
+        return nullptr;
+    }
+    const ssize_t got = ::pread(fd, head, sizeof head, 0);
+    if (got <= 0) {
+        ::close(fd);
+        status = kAudioFileInvalidFileError;
+        return nullptr;
+    }
+    // The RIFF family names itself in its first bytes; anything else may be MPEG
+    // audio, with or without an ID3v2 tag in front, which libmpg123 decides.
+    const bool riff = got == sizeof head
+        && (std::memcmp(head, "RIFF", 4) == 0 || std::memcmp(head, "RIFX", 4) == 0
+            || std::memcmp(head, "RF64", 4) == 0)
+        && std::memcmp(head + 8, "WAVE", 4) == 0;
+    if (riff)
+        return WavFileReader::open(fd, status);
+    return Mp3FileReader::open(fd, status);
+}
+
+} // namespace audio
+
+namespace {
+
+// Handles are numbers that are never used twice, so a closed handle finds nothing
+// instead of another file that happens to sit at the same address.
+struct Registry {
+    std::mutex mutex;
+    std::unordered_map<std::uintptr_t, std::unique_ptr<audio::AudioFileReader>> files;
+    std::uintptr_t lastHandle = 0;
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+audio::AudioFileReader* find(AudioFileID handle)
+{
+    const auto it = registry().files.find(reinterpret_cast<std::uintptr_t>(handle));
+    return it == registry().files.end() ? nullptr : it->second.get();
+}
+
+template <class T> OSStatus copyValue(const T& value, UInt32* ioDataSize, void* out)
+{
+    if (*ioDataSize < sizeof(T))
+        return kAudioFileBadPropertySizeError;
+    std::memcpy(out, &value, sizeof(T));
+    *ioDataSize = sizeof(T);
+    return noErr;
+}
+
+} // namespace
+
+AudioFileID audio::adoptAudioFileReader(std::unique_ptr<audio::AudioFileReader> reader)
+{
+    std::lock_guard lock(registry().mutex);
+    const std::uintptr_t handle = ++registry().lastHandle;
+    registry().files.emplace(handle, std::move(reader));
+    return reinterpret_cast<AudioFileID>(handle);
+}
+
+OSStatus AudioFileOpenURL(
+    CFURLRef inFileRef, SInt8 inPermissions, AudioFileTypeID /*inFileTypeHint*/, AudioFileID* outAudioFile)
+{
+    if (!outAudioFile)
+        return kAudioFileParameterError;
+    *outAudioFile = nullptr;
+    if (!inFileRef)
+        return kAudioFileParameterError;
+    if (inPermissions != kAudioFileReadPermission)
+        return kAudioFilePermissionsError;
+    OSStatus status = noErr;
+    auto reader = audio::openAudioFileReader(inFileRef->path(), status);
+    if (!reader)
+        return status;
+    *outAudioFile = audio::adoptAudioFileReader(std::move(reader));
+    return noErr;
+}
+
+OSStatus AudioFileGetProperty(
+    AudioFileID inAudioFile, AudioFilePropertyID inPropertyID, UInt32* ioDataSize, void* outPropertyData)
+{
+    std::lock_guard lock(registry().mutex);
+    audio::AudioFileReader* file = find(inAudioFile);
+    if (!file)
+        return kAudioFileNotOpenError;
+    if (!ioDataSize || !outPropertyData)
+        return kAudioFileParameterError;
+    switch (inPropertyID) {
+    case kAudioFilePropertyFileFormat:
+        return copyValue(file->fileType(), ioDataSize, outPropertyData);
+    case kAudioFilePropertyDataFormat:
+        return copyValue(file->dataFormat(), ioDataSize, outPropertyData);
+    case kAudioFilePropertyPacketSizeUpperBound:
+        return copyValue(file->packetSizeUpperBound(), ioDataSize, outPropertyData);
+    case kAudioFilePropertyMagicCookieData: {
+        const QByteArray cookie = file->magicCookie();
+        if (cookie.isEmpty())
+            return kAudioFileUnsupportedPropertyError;
+        if (*ioDataSize < UInt32(cookie.size()))
+            return kAudioFileBadPropertySizeError;
+        std::memcpy(outPropertyData, cookie.constData(), std::size_t(cookie.size()));
+        *ioDataSize = UInt32(cookie.size());
+        return noErr;
+    }
+    default:
+        return kAudioFileUnsupportedPropertyError;
+    }
+}
+
+OSStatus AudioFileGetPropertyInfo(
+    AudioFileID inAudioFile, AudioFilePropertyID inPropertyID, UInt32* outDataSize, UInt32* outWritable)
+{
+    std::lock_guard lock(registry().mutex);
+    audio::AudioFileReader* file = find(inAudioFile);
+    if (!file)
+        return kAudioFileNotOpenError;
+    UInt32 size = 0;
+    switch (inPropertyID) {
+    case kAudioFilePropertyFileFormat:
+    case kAudioFilePropertyPacketSizeUpperBound:
+        size = sizeof(UInt32);
+        break;
+    case kAudioFilePropertyDataFormat:
+        size = sizeof(AudioStreamBasicDescription);
+        break;
+    case kAudioFilePropertyMagicCookieData:
+        size = UInt32(file->magicCookie().size());
+        if (size == 0)
+            return kAudioFileUnsupportedPropertyError;
+        break;
+    default:
+        return kAudioFileUnsupportedPropertyError;
+    }
+    if (outDataSize)
+        *outDataSize = size;
+    if (outWritable)
+        *outWritable = 0;
+    return noErr;
+}
+
+OSStatus AudioFileReadPackets(AudioFileID inAudioFile, Boolean /*inUseCache*/, UInt32* outNumBytes,
+    AudioStreamPacketDescription* outPacketDescriptions, SInt64 inStartingPacket, UInt32* ioNumPackets,
+    void* outBuffer)
+{
+    if (outNumBytes)
+        *outNumBytes = 0;
+    if (!ioNumPackets)
+        return kAudioFileParameterError;
+    UInt32 packets = *ioNumPackets;
+    *ioNumPackets = 0;
+    std::lock_guard lock(registry().mutex);
+    audio::AudioFileReader* file = find(inAudioFile);
+    if (!file)
+        return kAudioFileNotOpenError;
+    if (packets > 0 && !outBuffer)
+        return kAudioFileParameterError;
+    UInt32 bytes = 0;
+    const OSStatus status
+        = file->readPackets(inStartingPacket, packets, bytes, outPacketDescriptions, outBuffer);
+    *ioNumPackets = packets;
+    if (outNumBytes)
+        *outNumBytes = bytes;
+    return status;
+}
+
+OSStatus AudioFileClose(AudioFileID inAudioFile)
+{
+    std::unique_ptr<audio::AudioFileReader> closing;
+    std::lock_guard lock(registry().mutex);
+    const auto it = registry().files.find(reinterpret_cast<std::uintptr_t>(inAudioFile));
+    if (it == registry().files.end())
+        return kAudioFileNotOpenError;
+    closing = std::move(it->second);
+    registry().files.erase(it);
+    return noErr;
+}

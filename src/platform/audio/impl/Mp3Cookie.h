@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/audio/AudioTypes.h"
+
+#include <QByteArray>
+#include <cstring>
+#include <optional>
+
+namespace audio {
+
+// What an MP3 file's magic cookie carries from its LAME/Xing tag to the output
+// queue: the encoder's delay and padding, and how many packets one pass has, so
+// that the queue can trim every pass of a loop, not only the first.
+struct Mp3Cookie {
+    static constexpr UInt32 kMagic = fourCharCode("qgls");
+    static constexpr UInt32 kVersion = 1;
+
+    UInt32 encoderDelay = 0; // frames the encoder put before the sound
+    UInt32 encoderPadding = 0; // frames it put after it
+    UInt64 packetCount = 0; // packets (MPEG frames) of one pass
+    UInt32 framesPerPacket = 0;
+
+    QByteArray toBytes() const
+    {
+        const Layout layout { kMagic, kVersion, encoderDelay, encoderPadding, packetCount, framesPerPacket,
+            0 };
+        return QByteArray(reinterpret_cast<const char*>(&layout), sizeof layout);
+    }
+
+    static std::optional<Mp3Cookie> fromBytes(const void* data, UInt32 size)
+    {
+        Layout layout {};
+        if (!data || size != sizeof layout)
+            return std::nullopt;
+        std::memcpy(&layout, data, sizeof layout);
+        if (layout.magic != kMagic || layout.version != kVersion || layout.packetCount == 0
+            || (layout.framesPerPacket != 1152 && layout.framesPerPacket != 576))
+            return std::nullopt;
+        return Mp3Cookie { layout.encoderDelay, layout.encoderPadding, layout.packetCount,
+            layout.framesPerPacket };
+    }
+
+private:
+    struct Layout {
+        UInt32 magic;
+        UInt32 version;
+        UInt32 encoderDelay;
+        UInt32 encoderPadding;
+        UInt64 packetCount;
+        UInt32 framesPerPacket;
+        UInt32 reserved;
+    };
+    static_assert(sizeof(Layout) == 32);
+};
+
+} // namespace audio

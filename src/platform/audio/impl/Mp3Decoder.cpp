@@ -1,0 +1,149 @@
+#include "platform/audio/impl/Mp3Decoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace audio {
+
+namespace {
+
+// libmpg123's layer III decoder puts out its first real sample this many samples
+// late; a gapless trim counts it on top of the encoder's delay.
+constexpr UInt64 kDecoderDelay = 529;
+
+} // namespace
+
+bool Mp3Decoder::supports(const AudioStreamBasicDescription& format)
+{
+    return format.mFormatID == kAudioFormatMPEGLayer3
+        && (format.mFramesPerPacket == 1152 || format.mFramesPerPacket == 576)
+        && (format.mChannelsPerFrame == 1 || format.mChannelsPerFrame == 2);
+}
+
+Mp3Decoder::Mp3Decoder(const AudioStreamBasicDescription& format)
+    : m_framesPerPacket(format.mFramesPerPacket)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mpg123_init(); });
+    m_output.rate = int(std::lround(format.mSampleRate));
+    m_output.channels = int(format.mChannelsPerFrame);
+    m_output.type = SampleType::Int16;
+    m_handle = mpg123_new(nullptr, nullptr);
+    if (!m_handle)
+        return;
+    // Whole frames come in, so no read-ahead is needed to trust one; the trim is
+    // ours (the handle never sees the Info frame); the channel count is the file's
+    // whatever a frame says.
+    mpg123_param(m_handle, MPG123_ADD_FLAGS,
+        MPG123_QUIET | MPG123_NO_READAHEAD
+            | (m_output.channels == 1 ? MPG123_FORCE_MONO : MPG123_FORCE_STEREO),
+        0);
+    mpg123_param(m_handle, MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0);
+    mpg123_format_none(m_handle);
+    mpg123_format(
+        m_handle, m_output.rate, m_output.channels == 1 ? MPG123_MONO : MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    openFeed();
+}
+
+Mp3Decoder::~Mp3Decoder()
+{
+    if (m_handle) {
+        mpg123_close(m_handle);
+        mpg123_delete(m_handle);
+    }
+}
+
+void Mp3Decoder::openFeed()
+{
+    mpg123_close(m_handle);
+    mpg123_open_feed(m_handle);
+    m_packetsDecoded = 0;
+    m_bytesFed = 0;
+}
+
+void Mp3Decoder::setMagicCookie(const void* data, UInt32 size)
+{
+    m_cookie = Mp3Cookie::fromBytes(data, size);
+    if (m_cookie && m_cookie->framesPerPacket != m_framesPerPacket)
+        m_cookie.reset();
+}
+
+void Mp3Decoder::reset()
+{
+    if (m_handle)
+        openFeed();
+}
+
+void Mp3Decoder::decode(
+    const void* data, UInt32 bytes, UInt32, const AudioStreamPacketDescription*, std::vector<char>& out)
+{
+    if (!m_handle)
+        return;
+    const auto* input = static_cast<const unsigned char*>(data);
+    std::size_t left = bytes;
+    while (left > 0) {
+        const UInt64 bufferStart = m_bytesFed;
+        if (mpg123_feed(m_handle, input, left) != MPG123_OK)
+            return;
+        m_bytesFed += left;
+        std::size_t next = left; // where decoding goes on in this input, when a pass ends in it
+        for (;;) {
+            off_t frameNumber = 0;
+            unsigned char* audio = nullptr;
+            std::size_t audioBytes = 0;
+            const int result = mpg123_decode_frame(m_handle, &frameNumber, &audio, &audioBytes);
+            if (result == MPG123_NEW_FORMAT)
+                continue;
+            if (result == MPG123_NEED_MORE)
+                break;
+            if (result != MPG123_OK) {
+                // A broken stream: start over with the next buffer rather than stall.
+                openFeed();
+                return;
+            }
+            emitFrame(audio, audioBytes, out);
+            ++m_packetsDecoded;
+            if (m_cookie && m_packetsDecoded % m_cookie->packetCount == 0) {
+                // The pass is over. The next one starts from a fresh decoder, as the
+                // file's single pass does: what rings on from this pass's last frames
+                // (its bit reservoir, its filter bank) must not reach it.
+                mpg123_frameinfo2 info {};
+                mpg123_info2(m_handle, &info);
+                const UInt64 passEnd
+                    = UInt64(mpg123_framepos(m_handle)) + UInt64(std::max(info.framesize, 0));
+                next = passEnd >= bufferStart && passEnd <= bufferStart + left
+                    ? std::size_t(passEnd - bufferStart)
+                    : left;
+                openFeed();
+                break;
+            }
+        }
+        input += next;
+        left -= next;
+    }
+}
+
+void Mp3Decoder::emitFrame(const unsigned char* audio, std::size_t bytes, std::vector<char>& out)
+{
+    const std::size_t frameBytes = std::size_t(m_output.bytesPerFrame());
+    std::size_t first = 0;
+    std::size_t last = bytes / frameBytes;
+    if (m_cookie) {
+        // Where this frame falls in its pass, and what of the pass is sound.
+        const UInt64 perPass = m_cookie->packetCount * m_framesPerPacket;
+        const UInt64 begin = std::min<UInt64>(m_cookie->encoderDelay + kDecoderDelay, perPass);
+        const UInt64 end = std::clamp<UInt64>(
+            perPass + kDecoderDelay - std::min<UInt64>(m_cookie->encoderPadding, perPass + kDecoderDelay),
+            begin, perPass);
+        const UInt64 at = (m_packetsDecoded % m_cookie->packetCount) * m_framesPerPacket;
+        first = std::size_t(std::clamp<UInt64>(begin, at, at + last) - at);
+        last = std::size_t(std::clamp<UInt64>(end, at, at + last) - at);
+    }
+    if (last > first) {
+        const auto* samples = reinterpret_cast<const char*>(audio);
+        out.insert(out.end(), samples + first * frameBytes, samples + last * frameBytes);
+    }
+}
+
+} // namespace audio

@@ -1,0 +1,315 @@
+#include "platform/audio/impl/OutputQueue.h"
+
+#include "platform/audio/impl/OutputEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace audio {
+
+namespace {
+
+template <class T> OSStatus copyOut(const T& value, void* data, UInt32* ioSize)
+{
+    if (!ioSize || !data)
+        return kAudioQueueErr_InvalidParameter;
+    if (*ioSize < sizeof(T))
+        return kAudioQueueErr_InvalidPropertySize;
+    std::memcpy(data, &value, sizeof(T));
+    *ioSize = sizeof(T);
+    return noErr;
+}
+
+} // namespace
+
+OutputQueue::OutputQueue(AudioQueueRef handle, const AudioStreamBasicDescription& format,
+    std::unique_ptr<PacketDecoder> decoder, AudioQueueOutputCallback callback, void* userData,
+    CFRunLoopRef runLoop)
+    : m_handle(handle)
+    , m_format(format)
+    , m_decoder(std::move(decoder))
+    , m_callback(callback)
+    , m_userData(userData)
+    , m_runLoop(runLoop)
+    , m_alive(std::make_shared<std::atomic<bool>>(true))
+    , m_stream(std::make_shared<OutputStream>(m_decoder->outputFormat()))
+{
+    // The stream speaks from the output thread; what it says reaches this queue on
+    // its run loop, and only while the queue exists.
+    OutputStream::Events events;
+    events.buffersDone
+        = [loop = m_runLoop, alive = m_alive, self = this](std::vector<OutputStream::BufferTag> tags) {
+              loop->perform([alive, self, tags = std::move(tags)] {
+                  if (*alive)
+                      self->buffersDone(tags);
+              });
+          };
+    events.ended = [loop = m_runLoop, alive = m_alive, self = this] {
+        loop->perform([alive, self] {
+            if (*alive)
+                self->stopEnded();
+        });
+    };
+    m_stream->setEvents(std::move(events));
+    OutputEngine::instance().attach(m_stream);
+}
+
+OutputQueue::~OutputQueue()
+{
+    dispose(true);
+}
+
+void OutputQueue::dispose(bool immediate)
+{
+    if (!*m_alive)
+        return;
+    *m_alive = false;
+    m_stream->detach(!immediate);
+}
+
+bool OutputQueue::owns(AudioQueueBufferRef buffer) const
+{
+    return std::any_of(m_buffers.begin(), m_buffers.end(),
+        [buffer](const std::unique_ptr<Buffer>& owned) { return &owned->buffer == buffer; });
+}
+
+OSStatus OutputQueue::allocateBuffer(UInt32 bytes, AudioQueueBufferRef* outBuffer)
+{
+    if (!outBuffer)
+        return kAudioQueueErr_InvalidParameter;
+    *outBuffer = nullptr;
+    if (bytes == 0)
+        return kAudioQueueErr_InvalidParameter;
+    auto data = std::make_unique<std::byte[]>(bytes);
+    void* const area = data.get();
+    auto buffer = std::unique_ptr<Buffer>(
+        new Buffer { std::move(data), AudioQueueBuffer { bytes, area, 0, nullptr } });
+    *outBuffer = &buffer->buffer;
+    m_buffers.push_back(std::move(buffer));
+    return noErr;
+}
+
+OSStatus OutputQueue::freeBuffer(AudioQueueBufferRef buffer)
+{
+    if (!owns(buffer))
+        return kAudioQueueErr_InvalidBuffer;
+    if (m_enqueued.count(buffer) > 0)
+        return kAudioQueueErr_BufferInQueue;
+    std::erase_if(
+        m_buffers, [buffer](const std::unique_ptr<Buffer>& owned) { return &owned->buffer == buffer; });
+    return noErr;
+}
+
+OSStatus OutputQueue::enqueue(
+    AudioQueueBufferRef buffer, UInt32 descriptionCount, const AudioStreamPacketDescription* descriptions)
+{
+    if (!buffer || !owns(buffer) || buffer->mAudioDataByteSize > buffer->mAudioDataBytesCapacity)
+        return kAudioQueueErr_InvalidBuffer;
+    if (m_enqueued.count(buffer) > 0)
+        return kAudioQueueErr_BufferInQueue;
+    if (buffer->mAudioDataByteSize == 0)
+        return kAudioQueueErr_BufferEmpty;
+    if (descriptionCount > 0 && !descriptions)
+        return kAudioQueueErr_InvalidParameter;
+    if (m_stopping)
+        return kAudioQueueErr_InvalidRunState;
+    std::vector<char> samples = m_stream->spareStorage();
+    m_decoder->decode(
+        buffer->mAudioData, buffer->mAudioDataByteSize, descriptionCount, descriptions, samples);
+    m_enqueued.insert(buffer);
+    m_stream->append(buffer, std::move(samples));
+    return noErr;
+}
+
+OSStatus OutputQueue::start()
+{
+    m_stopping = false;
+    m_stream->start();
+    setRunning(true);
+    return noErr;
+}
+
+OSStatus OutputQueue::pause()
+{
+    m_stream->pause();
+    return noErr;
+}
+
+OSStatus OutputQueue::stop(bool immediate)
+{
+    m_stopping = !immediate && m_running != 0;
+    // What is enqueued is decoded already; a later start begins a new stream.
+    m_decoder->reset();
+    m_stream->stop(immediate);
+    return noErr;
+}
+
+void OutputQueue::buffersDone(const std::vector<OutputStream::BufferTag>& tags)
+{
+    // The callback may dispose of the queue: then the rest are not called back.
+    const auto alive = m_alive;
+    for (OutputStream::BufferTag tag : tags) {
+        if (!*alive)
+            return;
+        auto* buffer = static_cast<AudioQueueBufferRef>(tag);
+        if (m_enqueued.erase(buffer) == 0)
+            continue;
+        m_callback(m_userData, m_handle, buffer);
+    }
+}
+
+void OutputQueue::stopEnded()
+{
+    // A start that came after the stop wins.
+    if (m_stream->isPlaying())
+        return;
+    m_stopping = false;
+    setRunning(false);
+}
+
+void OutputQueue::setRunning(bool running)
+{
+    const UInt32 value = running ? 1 : 0;
+    if (m_running == value)
+        return;
+    m_running = value;
+    if (m_listeners.empty())
+        return;
+    m_runLoop->perform([alive = m_alive, self = this] {
+        if (*alive)
+            self->notifyListeners();
+    });
+}
+
+void OutputQueue::notifyListeners()
+{
+    const auto alive = m_alive;
+    const std::vector<Listener> listeners = m_listeners;
+    for (const Listener& listener : listeners) {
+        if (!*alive)
+            return;
+        listener.proc(listener.userData, m_handle, kAudioQueueProperty_IsRunning);
+    }
+}
+
+OSStatus OutputQueue::setVolume(Float32 volume)
+{
+    if (!std::isfinite(volume))
+        return kAudioQueueErr_InvalidParameter;
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    m_stream->setVolume(m_volume);
+    return noErr;
+}
+
+OSStatus OutputQueue::setProperty(AudioQueuePropertyID id, const void* data, UInt32 size)
+{
+    switch (id) {
+    case kAudioQueueProperty_EnableLevelMetering: {
+        if (!data)
+            return kAudioQueueErr_InvalidParameter;
+        if (size < sizeof(UInt32))
+            return kAudioQueueErr_InvalidPropertySize;
+        UInt32 on = 0;
+        std::memcpy(&on, data, sizeof on);
+        m_stream->setMetering(on != 0);
+        return noErr;
+    }
+    case kAudioQueueProperty_MagicCookie:
+        if (size > 0 && !data)
+            return kAudioQueueErr_InvalidParameter;
+        m_cookie = QByteArray(static_cast<const char*>(data), qsizetype(size));
+        m_decoder->setMagicCookie(m_cookie.constData(), size);
+        return noErr;
+    case kAudioQueueProperty_IsRunning:
+    case kAudioQueueProperty_StreamDescription:
+    case kAudioQueueProperty_CurrentLevelMeter:
+        return kAudioQueueErr_InvalidPropertyValue;
+    default:
+        return kAudioQueueErr_InvalidProperty;
+    }
+}
+
+OSStatus OutputQueue::getProperty(AudioQueuePropertyID id, void* data, UInt32* ioSize) const
+{
+    switch (id) {
+    case kAudioQueueProperty_IsRunning:
+        return copyOut(m_running, data, ioSize);
+    case kAudioQueueProperty_StreamDescription:
+        return copyOut(m_format, data, ioSize);
+    case kAudioQueueProperty_EnableLevelMetering:
+        return copyOut(UInt32(m_stream->metering() ? 1 : 0), data, ioSize);
+    case kAudioQueueProperty_CurrentLevelMeter: {
+        if (!data || !ioSize)
+            return kAudioQueueErr_InvalidParameter;
+        if (!m_stream->metering())
+            return kAudioQueueErr_InvalidPropertyValue;
+        const std::vector<AudioQueueLevelMeterState> levels = m_stream->levels();
+        const std::size_t records
+            = std::min<std::size_t>(*ioSize / sizeof(AudioQueueLevelMeterState), levels.size());
+        if (records == 0)
+            return kAudioQueueErr_InvalidPropertySize;
+        std::memcpy(data, levels.data(), records * sizeof(AudioQueueLevelMeterState));
+        *ioSize = UInt32(records * sizeof(AudioQueueLevelMeterState));
+        return noErr;
+    }
+    case kAudioQueueProperty_MagicCookie:
+        if (!ioSize || (!data && !m_cookie.isEmpty()))
+            return kAudioQueueErr_InvalidParameter;
+        if (*ioSize < UInt32(m_cookie.size()))
+            return kAudioQueueErr_InvalidPropertySize;
+        if (!m_cookie.isEmpty())
+            std::memcpy(data, m_cookie.constData(), std::size_t(m_cookie.size()));
+        *ioSize = UInt32(m_cookie.size());
+        return noErr;
+    default:
+        return kAudioQueueErr_InvalidProperty;
+    }
+}
+
+OSStatus OutputQueue::propertySize(AudioQueuePropertyID id, UInt32* size) const
+{
+    if (!size)
+        return kAudioQueueErr_InvalidParameter;
+    switch (id) {
+    case kAudioQueueProperty_IsRunning:
+    case kAudioQueueProperty_EnableLevelMetering:
+        *size = sizeof(UInt32);
+        return noErr;
+    case kAudioQueueProperty_StreamDescription:
+        *size = sizeof(AudioStreamBasicDescription);
+        return noErr;
+    case kAudioQueueProperty_CurrentLevelMeter:
+        *size = UInt32(sizeof(AudioQueueLevelMeterState) * m_stream->format().channels);
+        return noErr;
+    case kAudioQueueProperty_MagicCookie:
+        *size = UInt32(m_cookie.size());
+        return noErr;
+    default:
+        return kAudioQueueErr_InvalidProperty;
+    }
+}
+
+OSStatus OutputQueue::addListener(
+    AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData)
+{
+    if (id != kAudioQueueProperty_IsRunning)
+        return kAudioQueueErr_InvalidProperty;
+    if (!proc)
+        return kAudioQueueErr_InvalidParameter;
+    m_listeners.push_back({ proc, userData });
+    return noErr;
+}
+
+OSStatus OutputQueue::removeListener(
+    AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData)
+{
+    if (id != kAudioQueueProperty_IsRunning)
+        return kAudioQueueErr_InvalidProperty;
+    std::erase_if(m_listeners, [proc, userData](const Listener& listener) {
+        return listener.proc == proc && listener.userData == userData;
+    });
+    return noErr;
+}
+
+} // namespace audio

@@ -1,0 +1,361 @@
+#include "platform/audio/impl/OutputStream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace audio {
+
+namespace {
+
+// Stopping fades over this long instead of cutting the wave, which would click.
+constexpr double kRampSeconds = 0.005;
+constexpr std::size_t kSpareStorageKept = 4;
+
+} // namespace
+
+OutputStream::OutputStream(const OutputFormat& format)
+    : m_format(format)
+    , m_rampFrames(std::max<std::size_t>(1, std::size_t(std::lround(format.rate * kRampSeconds))))
+    , m_levels(std::size_t(std::max(format.channels, 0)), AudioQueueLevelMeterState { 0, 0 })
+{
+}
+
+void OutputStream::setEvents(Events events)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_detached)
+        m_events = std::move(events);
+}
+
+void OutputStream::setWake(std::function<void()> wake)
+{
+    std::lock_guard lock(m_mutex);
+    m_wake = std::move(wake);
+}
+
+void OutputStream::wake()
+{
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(m_mutex);
+        wake = m_wake;
+    }
+    if (wake)
+        wake();
+}
+
+std::vector<char> OutputStream::spareStorage()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_spare.empty())
+        return {};
+    std::vector<char> storage = std::move(m_spare.back());
+    m_spare.pop_back();
+    storage.clear();
+    return storage;
+}
+
+void OutputStream::append(BufferTag tag, std::vector<char> samples)
+{
+    const std::size_t frames = samples.size() / std::size_t(m_format.bytesPerFrame());
+    bool wasEmpty;
+    {
+        std::lock_guard lock(m_mutex);
+        wasEmpty = m_chunks.empty();
+        m_chunks.push_back({ tag, std::move(samples), frames, 0 });
+    }
+    // A sink that has something left to take is coming back anyway.
+    if (wasEmpty)
+        wake();
+}
+
+void OutputStream::start()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_state != State::RampingOut)
+            m_state = State::Running;
+    }
+    wake();
+}
+
+void OutputStream::pause()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_state == State::Running || m_state == State::Draining) {
+        m_state = State::Paused;
+        std::fill(m_levels.begin(), m_levels.end(), AudioQueueLevelMeterState { 0, 0 });
+    }
+}
+
+void OutputStream::stop(bool immediate)
+{
+    std::vector<BufferTag> done;
+    Events events;
+    bool endedNow = false;
+    {
+        std::lock_guard lock(m_mutex);
+        switch (m_state) {
+        case State::Running:
+        case State::Draining:
+            if (immediate) {
+                m_state = State::RampingOut;
+                m_rampTaken = 0;
+            } else if (m_chunks.empty()) {
+                endLocked(done);
+                endedNow = true;
+            } else {
+                m_state = State::Draining;
+            }
+            break;
+        case State::RampingOut:
+            break;
+        case State::Idle:
+        case State::Paused:
+        case State::Ended:
+            // Nothing is being heard: the stop is over at once.
+            endLocked(done);
+            endedNow = true;
+            break;
+        }
+        events = m_events;
+    }
+    if (!done.empty() && events.buffersDone)
+        events.buffersDone(std::move(done));
+    if (endedNow && events.ended)
+        events.ended();
+    wake();
+}
+
+void OutputStream::detach(bool playOut)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_detached = true;
+        m_events = {};
+        if (m_state == State::Running || m_state == State::Draining) {
+            if (playOut) {
+                m_state = m_chunks.empty() ? State::Ended : State::Draining;
+            } else {
+                m_state = State::RampingOut;
+                m_rampTaken = 0;
+            }
+        } else if (m_state != State::RampingOut) {
+            std::vector<BufferTag> done;
+            endLocked(done);
+        }
+    }
+    wake();
+}
+
+void OutputStream::setVolume(float volume)
+{
+    std::lock_guard lock(m_mutex);
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    // Before anything was heard there is nothing to move smoothly from.
+    if (m_state == State::Idle)
+        m_appliedVolume = m_volume;
+}
+
+void OutputStream::setMetering(bool on)
+{
+    std::lock_guard lock(m_mutex);
+    m_metering = on;
+    if (!on)
+        std::fill(m_levels.begin(), m_levels.end(), AudioQueueLevelMeterState { 0, 0 });
+}
+
+bool OutputStream::metering() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_metering;
+}
+
+std::vector<AudioQueueLevelMeterState> OutputStream::levels() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_levels;
+}
+
+bool OutputStream::isPlaying() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_state == State::Running || m_state == State::Draining || m_state == State::RampingOut;
+}
+
+bool OutputStream::isFinished() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_detached && m_state == State::Ended;
+}
+
+std::size_t OutputStream::framesQueued() const
+{
+    std::size_t frames = 0;
+    for (const Chunk& chunk : m_chunks)
+        frames += chunk.frames - chunk.taken;
+    return frames;
+}
+
+void OutputStream::endLocked(std::vector<BufferTag>& done)
+{
+    for (Chunk& chunk : m_chunks) {
+        if (!m_detached)
+            done.push_back(chunk.tag);
+    }
+    m_chunks.clear();
+    m_state = State::Ended;
+    m_rampTaken = 0;
+    std::fill(m_levels.begin(), m_levels.end(), AudioQueueLevelMeterState { 0, 0 });
+}
+
+std::size_t OutputStream::pull(char* out, std::size_t maxFrames)
+{
+    std::vector<BufferTag> done;
+    Events events;
+    bool ended = false;
+    std::size_t written = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_state != State::Running && m_state != State::Draining && m_state != State::RampingOut)
+            return 0;
+        std::size_t limit = maxFrames;
+        if (m_state == State::RampingOut)
+            limit = std::min(limit, m_rampFrames - m_rampTaken);
+        const std::size_t frameBytes = std::size_t(m_format.bytesPerFrame());
+        // Chunks with no samples (packets that decoded to nothing) are done as soon
+        // as they come to the front.
+        while (!m_chunks.empty() && (written < limit || m_chunks.front().taken == m_chunks.front().frames)) {
+            Chunk& chunk = m_chunks.front();
+            const std::size_t n = std::min(limit - written, chunk.frames - chunk.taken);
+            if (n > 0) {
+                std::memcpy(out + written * frameBytes, chunk.samples.data() + chunk.taken * frameBytes,
+                    n * frameBytes);
+                chunk.taken += n;
+                written += n;
+            }
+            if (chunk.taken == chunk.frames) {
+                if (!m_detached)
+                    done.push_back(chunk.tag);
+                if (m_spare.size() < kSpareStorageKept)
+                    m_spare.push_back(std::move(chunk.samples));
+                m_chunks.pop_front();
+            }
+        }
+
+        if (m_state == State::Draining) {
+            applyGain(out, written, framesQueued(), 0);
+        } else if (m_state == State::RampingOut) {
+            applyGain(out, written, 0, m_rampTaken + 1);
+        } else {
+            applyGain(out, written, 0, 0);
+        }
+        if (m_metering && written > 0)
+            measure(out, written);
+
+        if (m_state == State::RampingOut) {
+            m_rampTaken += written;
+            if (m_rampTaken >= m_rampFrames || m_chunks.empty()) {
+                endLocked(done);
+                ended = true;
+            }
+        } else if (m_state == State::Draining && m_chunks.empty()) {
+            endLocked(done);
+            ended = true;
+        }
+        if (!done.empty() || ended)
+            events = m_events;
+    }
+    if (!done.empty() && events.buffersDone)
+        events.buffersDone(std::move(done));
+    if (ended && events.ended)
+        events.ended();
+    return written;
+}
+
+// Scales the block by the volume (moving smoothly to a new one) and by a ramp:
+// when draining, frames within the ramp's length of the end fade to silence
+// (framesAfter: what stays queued after this block); when ramping out, the ramp
+// runs from its step rampStep (1-based) on.
+void OutputStream::applyGain(char* out, std::size_t frames, std::size_t framesAfter, std::size_t rampStep)
+{
+    if (frames == 0)
+        return;
+    const bool draining = m_state == State::Draining && framesAfter < m_rampFrames;
+    const bool rampingOut = rampStep > 0;
+    const float from = m_appliedVolume;
+    const float to = m_volume;
+    m_appliedVolume = to;
+    if (!draining && !rampingOut && from == 1.0f && to == 1.0f)
+        return;
+
+    const double ramp = double(m_rampFrames);
+    const int channels = m_format.channels;
+    for (std::size_t i = 0; i < frames; ++i) {
+        double gain = from + (to - from) * double(i + 1) / double(frames);
+        if (draining) {
+            const std::size_t left = framesAfter + (frames - i); // this frame included
+            if (left <= m_rampFrames)
+                gain *= double(left - 1) / ramp;
+        } else if (rampingOut) {
+            gain *= std::max(0.0, 1.0 - double(rampStep + i) / ramp);
+        }
+        if (m_format.type == SampleType::Int16) {
+            auto* samples = reinterpret_cast<std::int16_t*>(out) + i * channels;
+            for (int c = 0; c < channels; ++c) {
+                const long value = std::lround(samples[c] * gain);
+                samples[c] = std::int16_t(std::clamp(value, -32768L, 32767L));
+            }
+        } else {
+            auto* samples = reinterpret_cast<float*>(out) + i * channels;
+            for (int c = 0; c < channels; ++c)
+                samples[c] = float(samples[c] * gain);
+        }
+    }
+}
+
+// The meter shows the current level: that of the last 50 ms handed over (all of a
+// block from a sink that follows the clock, the end of a large unpaced one). One
+// pass over the frames serves every channel.
+void OutputStream::measure(const char* out, std::size_t frames)
+{
+    constexpr int kMaxChannels = 8;
+    const int channels = std::min(m_format.channels, kMaxChannels);
+    const int stride = m_format.channels;
+    const std::size_t window = std::max<std::size_t>(1, std::size_t(m_format.rate) / 20);
+    const std::size_t first = frames > window ? frames - window : 0;
+    const std::size_t count = frames - first;
+    double sums[kMaxChannels] {};
+    double peaks[kMaxChannels] {};
+    if (m_format.type == SampleType::Int16) {
+        const auto* samples = reinterpret_cast<const std::int16_t*>(out) + first * std::size_t(stride);
+        std::int64_t squares[kMaxChannels] {};
+        int largest[kMaxChannels] {};
+        for (std::size_t i = 0; i < count; ++i) {
+            for (int c = 0; c < channels; ++c) {
+                const int value = samples[i * std::size_t(stride) + std::size_t(c)];
+                squares[c] += std::int64_t(value) * value;
+                largest[c] = std::max(largest[c], value < 0 ? -value : value);
+            }
+        }
+        for (int c = 0; c < channels; ++c) {
+            sums[c] = double(squares[c]) / (32768.0 * 32768.0);
+            peaks[c] = largest[c] / 32768.0;
+        }
+    } else {
+        const auto* samples = reinterpret_cast<const float*>(out) + first * std::size_t(stride);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (int c = 0; c < channels; ++c) {
+                const double value = samples[i * std::size_t(stride) + std::size_t(c)];
+                sums[c] += value * value;
+                peaks[c] = std::max(peaks[c], std::abs(value));
+            }
+        }
+    }
+    for (int c = 0; c < channels; ++c)
+        m_levels[std::size_t(c)]
+            = { float(std::sqrt(sums[c] / double(count))), float(std::min(peaks[c], 1.0)) };
+}
+
+} // namespace audio

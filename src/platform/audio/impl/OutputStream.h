@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/audio/AudioTypes.h"
+#include "platform/audio/impl/OutputFormat.h"
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace audio {
+
+// The samples one queue has enqueued, on their way to its sink. The queue appends
+// and steers it from its run loop's thread; the sink pulls from the output thread.
+// Pulling applies the volume and the ramps, measures the levels and gives back the
+// buffers whose samples have all been taken.
+class OutputStream {
+public:
+    using BufferTag = void*;
+
+    // Called on the output thread, outside the stream's lock.
+    struct Events {
+        std::function<void(std::vector<BufferTag>)> buffersDone;
+        std::function<void()> ended; // a stop has finished
+    };
+
+    explicit OutputStream(const OutputFormat& format);
+
+    const OutputFormat& format() const { return m_format; }
+
+    // Queue side.
+    void setEvents(Events events);
+    void setWake(std::function<void()> wake); // the sink's: more to pull
+    std::vector<char> spareStorage();
+    void append(BufferTag tag, std::vector<char> samples);
+    void start();
+    void pause();
+    // Immediate: ramp out now and drop the rest. Otherwise: play out what is
+    // appended, ramping out over its last milliseconds.
+    void stop(bool immediate);
+    // The queue is gone: no more events; what plays ramps out (or plays out).
+    void detach(bool playOut);
+    void setVolume(float volume);
+    void setMetering(bool on);
+    bool metering() const;
+    std::vector<AudioQueueLevelMeterState> levels() const;
+
+    // Sink side.
+    // Takes up to maxFrames frames into out; 0 when paused, stopped or empty.
+    std::size_t pull(char* out, std::size_t maxFrames);
+    bool isPlaying() const; // started, not paused, not ended
+    bool isFinished() const; // detached and ended: the sink may go
+
+private:
+    enum class State { Idle, Running, Paused, Draining, RampingOut, Ended };
+
+    struct Chunk {
+        BufferTag tag;
+        std::vector<char> samples;
+        std::size_t frames;
+        std::size_t taken;
+    };
+
+    std::size_t framesQueued() const;
+    void applyGain(char* out, std::size_t frames, std::size_t fromEnd, std::size_t rampStep);
+    void measure(const char* out, std::size_t frames);
+    void endLocked(std::vector<BufferTag>& done);
+    void wake();
+
+    const OutputFormat m_format;
+    const std::size_t m_rampFrames;
+    mutable std::mutex m_mutex;
+    State m_state = State::Idle;
+    bool m_detached = false;
+    Events m_events;
+    std::function<void()> m_wake;
+    std::deque<Chunk> m_chunks;
+    std::vector<std::vector<char>> m_spare;
+    float m_volume = 1.0f;
+    float m_appliedVolume = 1.0f;
+    std::size_t m_rampTaken = 0; // frames of the ramp-out already played
+    bool m_metering = false;
+    std::vector<AudioQueueLevelMeterState> m_levels;
+};
+
+} // namespace audio

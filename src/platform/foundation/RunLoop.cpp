@@ -1,0 +1,35 @@
+#include "platform/foundation/RunLoop.h"
+
+#include <memory>
+
+namespace {
+
+const QString commonModes = QStringLiteral("kCFRunLoopCommonModes");
+const QString defaultMode = QStringLiteral("kCFRunLoopDefaultMode");
+
+} // namespace
+
+const CFStringRef kCFRunLoopCommonModes = &commonModes;
+const CFStringRef kCFRunLoopDefaultMode = &defaultMode;
+
+namespace foundation {
+
+void RunLoop::perform(std::function<void()> call)
+{
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+RunLoop* currentRunLoop()
+{
+    thread_local std::unique_ptr<RunLoop> loop;
+    if (!loop)
+        loop.reset(new RunLoop);
+    return loop.get();
+}
+
+} // namespace foundation
+
+CFRunLoopRef CFRunLoopGetCurrent()
+{
+    return foundation::currentRunLoop();
+}

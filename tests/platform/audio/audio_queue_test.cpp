@@ -1,0 +1,271 @@
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioQueue.h"
+#include "support/AudioCapture.h"
+
+#include <QTest>
+#include <QThread>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace testaudio;
+
+namespace {
+
+AudioStreamBasicDescription pcm16(int rate, int channels)
+{
+    AudioStreamBasicDescription format {};
+    format.mSampleRate = rate;
+    format.mFormatID = kAudioFormatLinearPCM;
+    format.mFormatFlags = kAudioFormatFlagIsSignedInteger | kAudioFormatFlagIsPacked;
+    format.mFramesPerPacket = 1;
+    format.mChannelsPerFrame = UInt32(channels);
+    format.mBitsPerChannel = 16;
+    format.mBytesPerFrame = UInt32(2 * channels);
+    format.mBytesPerPacket = format.mBytesPerFrame;
+    return format;
+}
+
+struct Recorder {
+    std::vector<AudioQueueBufferRef> buffers;
+    std::vector<Qt::HANDLE> threads;
+    int listenerCalls = 0;
+};
+
+void record(void* userData, AudioQueueRef, AudioQueueBufferRef buffer)
+{
+    auto* recorder = static_cast<Recorder*>(userData);
+    recorder->buffers.push_back(buffer);
+    recorder->threads.push_back(QThread::currentThreadId());
+}
+
+void countListener(void* userData, AudioQueueRef, AudioQueuePropertyID)
+{
+    ++static_cast<Recorder*>(userData)->listenerCalls;
+}
+
+UInt32 isRunning(AudioQueueRef queue)
+{
+    UInt32 running = 99;
+    UInt32 size = sizeof running;
+    EXPECT_EQ(AudioQueueGetProperty(queue, kAudioQueueProperty_IsRunning, &running, &size), noErr);
+    return running;
+}
+
+// A queue of 16-bit stereo with `count` buffers of `frames` frames each, holding a
+// constant value per buffer (1000, 2000, ...), enqueued in order.
+struct Fixture {
+    Recorder recorder;
+    AudioQueueRef queue = nullptr;
+    std::vector<AudioQueueBufferRef> buffers;
+
+    Fixture(int count, UInt32 frames)
+    {
+        const AudioStreamBasicDescription format = pcm16(44100, 2);
+        EXPECT_EQ(AudioQueueNewOutput(
+                      &format, record, &recorder, CFRunLoopGetCurrent(), kCFRunLoopCommonModes, 0, &queue),
+            noErr);
+        for (int i = 0; i < count; ++i) {
+            AudioQueueBufferRef buffer = nullptr;
+            EXPECT_EQ(AudioQueueAllocateBuffer(queue, frames * 4, &buffer), noErr);
+            auto* samples = static_cast<std::int16_t*>(buffer->mAudioData);
+            for (UInt32 s = 0; s < frames * 2; ++s)
+                samples[s] = std::int16_t(1000 * (i + 1));
+            buffer->mAudioDataByteSize = frames * 4;
+            buffers.push_back(buffer);
+        }
+    }
+    ~Fixture()
+    {
+        if (queue)
+            AudioQueueDispose(queue, true);
+    }
+    void enqueueAll()
+    {
+        for (AudioQueueBufferRef buffer : buffers)
+            EXPECT_EQ(AudioQueueEnqueueBuffer(queue, buffer, 0, nullptr), noErr);
+    }
+};
+
+class AudioQueueTest : public ::testing::Test {
+protected:
+    CaptureSession capture;
+};
+
+TEST_F(AudioQueueTest, BuffersComeBackOnTheRunLoopInOrderOncePlayed)
+{
+    Fixture f(3, 1000);
+    f.enqueueAll();
+    EXPECT_TRUE(f.recorder.buffers.empty()); // never inside the call
+    EXPECT_EQ(AudioQueueStart(f.queue, nullptr), noErr);
+    EXPECT_TRUE(f.recorder.buffers.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.recorder.buffers.size() == 3; }, 5000));
+    EXPECT_EQ(f.recorder.buffers, f.buffers);
+    for (Qt::HANDLE thread : f.recorder.threads)
+        EXPECT_EQ(thread, QThread::currentThreadId());
+    // A buffer already in the queue cannot go in twice; handed back, it can.
+    EXPECT_EQ(AudioQueueEnqueueBuffer(f.queue, f.buffers[0], 0, nullptr), noErr);
+    EXPECT_EQ(AudioQueueEnqueueBuffer(f.queue, f.buffers[0], 0, nullptr), kAudioQueueErr_BufferInQueue);
+}
+
+TEST_F(AudioQueueTest, NoCallbackAfterDisposeEvenOneAlreadyPosted)
+{
+    Fixture f(40, 256);
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    // The output thread takes everything now; its notices wait in the event queue,
+    // which this thread does not turn.
+    for (int i = 0; i < 5000 && audio::outputStatistics().framesHandedToSink < 40 * 256; ++i)
+        QThread::msleep(1);
+    ASSERT_EQ(audio::outputStatistics().framesHandedToSink, 40 * 256);
+    QThread::msleep(50);
+    const std::size_t before = f.recorder.buffers.size();
+    EXPECT_LT(before, 40u);
+    EXPECT_EQ(AudioQueueDispose(f.queue, true), noErr);
+    const AudioQueueRef gone = f.queue;
+    f.queue = nullptr;
+    QTest::qWait(100);
+    EXPECT_EQ(f.recorder.buffers.size(), before);
+    EXPECT_EQ(AudioQueueStart(gone, nullptr), kAudioQueueErr_InvalidQueue);
+    EXPECT_EQ(AudioQueueDispose(gone, true), kAudioQueueErr_InvalidQueue);
+}
+
+// A stop that is not immediate plays everything out, fading over the last five
+// milliseconds instead of stopping on a loud sample.
+TEST_F(AudioQueueTest, StopPlaysOutAndRampsDown)
+{
+    Fixture f(2, 2000);
+    AudioQueueAddPropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &f.recorder);
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    EXPECT_EQ(isRunning(f.queue), 1u);
+    AudioQueueStop(f.queue, false);
+    EXPECT_EQ(AudioQueueEnqueueBuffer(f.queue, f.buffers[0], 0, nullptr), kAudioQueueErr_BufferInQueue);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isRunning(f.queue) == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.recorder.listenerCalls == 2; }, 2000));
+    AudioQueueDispose(f.queue, true);
+    f.queue = nullptr;
+
+    const Sound sound = capture.finish();
+    ASSERT_EQ(sound.frames(), 4000u);
+    EXPECT_EQ(sound.samples[0], 1000 / 32768.0f);
+    EXPECT_EQ(sound.samples[2 * 3000], 2000 / 32768.0f);
+    const std::size_t ramp = 4000 - 221; // 5 ms at 44.1 kHz
+    EXPECT_EQ(sound.samples[2 * (ramp - 1)], 2000 / 32768.0f);
+    for (std::size_t i = ramp; i < 4000; ++i)
+        EXPECT_LE(sound.samples[2 * i], sound.samples[2 * (i - 1)]);
+    EXPECT_EQ(sound.samples.back(), 0.0f);
+}
+
+TEST_F(AudioQueueTest, ImmediateStopRampsOutAtOnceAndHandsEveryBufferBack)
+{
+    audio::useCaptureSink(capture.path(), audio::Pacing::RealTime);
+    Fixture f(3, 20000); // 1.4 seconds
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink > 0; }, 2000));
+    AudioQueueStop(f.queue, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.recorder.buffers.size() == 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isRunning(f.queue) == 0; }, 2000));
+    AudioQueueDispose(f.queue, true);
+    f.queue = nullptr;
+
+    const Sound sound = capture.finish();
+    EXPECT_LT(sound.frames(), 40000u);
+    ASSERT_GT(sound.frames(), 221u);
+    EXPECT_EQ(sound.samples[0], 1000 / 32768.0f);
+    EXPECT_EQ(sound.samples.back(), 0.0f);
+    const std::size_t end = sound.frames();
+    for (std::size_t i = end - 220; i < end; ++i)
+        EXPECT_LE(sound.samples[2 * i], sound.samples[2 * (i - 1)]);
+}
+
+TEST_F(AudioQueueTest, VolumeScalesWhatIsHeard)
+{
+    Fixture f(1, 1000);
+    EXPECT_EQ(AudioQueueSetParameter(f.queue, kAudioQueueParam_Volume, 0.5f), noErr);
+    AudioQueueParameterValue volume = 0;
+    EXPECT_EQ(AudioQueueGetParameter(f.queue, kAudioQueueParam_Volume, &volume), noErr);
+    EXPECT_EQ(volume, 0.5f);
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.recorder.buffers.size() == 1; }, 2000));
+    AudioQueueDispose(f.queue, true);
+    f.queue = nullptr;
+    const Sound sound = capture.finish();
+    ASSERT_GE(sound.frames(), 1000u);
+    EXPECT_EQ(sound.samples[0], 500 / 32768.0f);
+    EXPECT_EQ(sound.samples[1999], 500 / 32768.0f);
+}
+
+TEST_F(AudioQueueTest, LevelsNeedMeteringAndMeasureEachChannel)
+{
+    Fixture f(1, 4000);
+    auto* samples = static_cast<std::int16_t*>(f.buffers[0]->mAudioData);
+    for (int i = 0; i < 4000; ++i) {
+        samples[2 * i] = i % 2 ? 16384 : -16384; // half scale
+        samples[2 * i + 1] = 0;
+    }
+    AudioQueueLevelMeterState levels[2] {};
+    UInt32 size = sizeof levels;
+    EXPECT_NE(AudioQueueGetProperty(f.queue, kAudioQueueProperty_CurrentLevelMeter, levels, &size), noErr);
+    const UInt32 on = 1;
+    EXPECT_EQ(AudioQueueSetProperty(f.queue, kAudioQueueProperty_EnableLevelMetering, &on, sizeof on), noErr);
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.recorder.buffers.size() == 1; }, 2000));
+    size = sizeof levels;
+    ASSERT_EQ(AudioQueueGetProperty(f.queue, kAudioQueueProperty_CurrentLevelMeter, levels, &size), noErr);
+    EXPECT_EQ(size, 16u);
+    EXPECT_FLOAT_EQ(levels[0].mAveragePower, 0.5f);
+    EXPECT_FLOAT_EQ(levels[0].mPeakPower, 0.5f);
+    EXPECT_EQ(levels[1].mPeakPower, 0.0f);
+}
+
+TEST_F(AudioQueueTest, RefusesWhatItCannotPlay)
+{
+    Recorder recorder;
+    AudioQueueRef queue = reinterpret_cast<AudioQueueRef>(1);
+    AudioStreamBasicDescription noChannels = pcm16(44100, 0);
+    AudioStreamBasicDescription twelveBits = pcm16(44100, 2);
+    twelveBits.mBitsPerChannel = 12;
+    AudioStreamBasicDescription otherCodec = pcm16(44100, 2);
+    otherCodec.mFormatID = fourCharCode("aac ");
+    const AudioStreamBasicDescription zero {};
+    for (const auto& format : { noChannels, twelveBits, otherCodec, zero }) {
+        EXPECT_EQ(AudioQueueNewOutput(&format, record, &recorder, nullptr, nullptr, 0, &queue),
+            kAudioFormatUnsupportedDataFormatError);
+        EXPECT_EQ(queue, nullptr);
+    }
+    // What a queue that was never made is asked gets an answer, not a crash.
+    UInt32 value = 0;
+    UInt32 size = sizeof value;
+    EXPECT_EQ(AudioQueueGetProperty(nullptr, kAudioQueueProperty_IsRunning, &value, &size),
+        kAudioQueueErr_InvalidQueue);
+    AudioQueueBufferRef buffer = reinterpret_cast<AudioQueueBufferRef>(8);
+    EXPECT_EQ(AudioQueueAllocateBuffer(nullptr, 100, &buffer), kAudioQueueErr_InvalidQueue);
+    EXPECT_EQ(buffer, nullptr);
+}
+
+// Paced by the clock, a paused queue takes nothing until it resumes.
+TEST(AudioQueuePacing, PauseHoldsTheClockSinkUntilResumed)
+{
+    audio::useNullSink(audio::Pacing::RealTime);
+    audio::resetOutputStatistics();
+    Fixture f(2, 44100); // two seconds
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink > 0; }, 2000));
+    AudioQueuePause(f.queue);
+    QTest::qWait(30);
+    const std::int64_t paused = audio::outputStatistics().framesHandedToSink;
+    QTest::qWait(150);
+    EXPECT_EQ(audio::outputStatistics().framesHandedToSink, paused);
+    EXPECT_LT(paused, 88200); // not taken all at once
+    AudioQueueStart(f.queue, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return audio::outputStatistics().framesHandedToSink > paused; }, 2000));
+    AudioQueueDispose(f.queue, true);
+    f.queue = nullptr;
+    EXPECT_TRUE(audio::waitUntilOutputIdle(5000));
+}
+
+} // namespace

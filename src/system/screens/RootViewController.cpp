@@ -121,23 +121,3 @@ void RootViewController::onSettngs()
     settings->initWithNibName_bundle(QStringLiteral("SettingsView"), nullptr);
     stack->pushViewController_animated(std::move(settings), true);
 }
-
-void RootViewController::haltWhatPlays()
-{
-    // Playback side, not built yet: stops the queue player or pauses the media controller.
-}
-
-void RootViewController::playTappedRow(const NSIndexPath&)
-{
-    // Playback side, not built yet: sets the current sound, plays it, schedules the shut-off.
-}
-
-void RootViewController::onRandom()
-{
-    // Playback side, not built yet: plays a random sound and schedules the reveal.
-}
-
-void RootViewController::onStop()
-{
-    // Playback side, not built yet: stops the queue player or starts it again.
-}

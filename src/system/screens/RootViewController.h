@@ -15,6 +15,7 @@
 
 class AudioPlayer;
 class AVController;
+class NSTimer;
 
 // The main screen: the list of sounds under the title "Quorvale", the Random and
 // Stop/Pause buttons and the Settings button. It is the list's data source and
@@ -53,17 +54,26 @@ public:
     std::shared_ptr<NSURL> soundFileURL() const { return m_soundFileURL; }
     void setSoundFileURL(std::shared_ptr<NSURL> url) { m_soundFileURL = std::move(url); }
 
+    // Playback side (RootViewControllerPlayback.cpp).
+    void play();
+    void stop(NSTimer* timer);
+    void myAlert(NSTimer* timer);
+
 public slots:
     void onSettngs();
     void deselect();
     void onRandom();
     void onStop();
+    void turnOff();
 
 private:
-    // Playback side: halts what plays when a tapped row has just been marked.
+    // Halts what plays when a tapped row has just been marked.
     void haltWhatPlays();
-    // Playback side: what a tap plays, after the list side.
+    // What a tap plays, after the list side.
     void playTappedRow(const NSIndexPath& indexPath);
+    void startMediaControllerEngine();
+    OptionalText currentSoundPath(bool inDirectory) const;
+    QString stopTitleAfterPlay() const;
 
     // The fields, in their declared order. The three behind properties carry an
     // m_ so that the accessors keep the properties' names.

@@ -81,7 +81,8 @@ TEST_F(ScreensAccessibilityTest, TheListScreenExposesItsRowsWithTheirMarksAndIts
     ASSERT_NE(random, nullptr);
     EXPECT_TRUE(random->state().disabled); // continuous play is off
     EXPECT_FALSE(random->text(QAccessible::Description).isEmpty());
-    EXPECT_NE(named(QAccessible::Button, QStringLiteral("Stop")), nullptr);
+    // The tap played the row on the looping player, so the button offers "Pause".
+    EXPECT_NE(named(QAccessible::Button, QStringLiteral("Pause")), nullptr);
     EXPECT_NE(named(QAccessible::Button, QStringLiteral("Settings")), nullptr);
 }
 

@@ -1,0 +1,185 @@
+// The playback side of the main list screen: the choice of engine, the play side
+// of a row tap, Random with its reveal, Stop/Pause, and the two one-shot timers.
+
+#include "system/screens/RootViewController.h"
+
+#include "platform/audio/AudioSession.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Timer.h"
+#include "platform/media/AVController.h"
+#include "platform/media/MPAVController.h"
+#include "platform/media/MPArrayQueueFeeder.h"
+#include "platform/ui/UIAlertView.h"
+#include "system/player/AudioPlayer.h"
+#include "system/shell/SharedState.h"
+
+#include <QRandomGenerator>
+
+using foundation::formatText;
+using foundation::isOn;
+
+void interruptionListenerCallback(void*, UInt32)
+{
+    // An interruption changes nothing in the screen's state.
+}
+
+// Halt on a newly marked row: only the engine that the play preference selects.
+void RootViewController::haltWhatPlays()
+{
+    if (isOn(strPlay)) {
+        if (audioPlayer()) {
+            audioPlayer()->stop();
+            setAudioPlayer(nullptr);
+        }
+    } else if (avc) {
+        avc->pause();
+    }
+}
+
+void RootViewController::playTappedRow(const NSIndexPath& indexPath)
+{
+    const qsizetype row = indexPath.row();
+    if (row < 0 || row >= theVesks.size() || row >= theType.size())
+        return;
+    currentSound = formatText(theVesks.at(row));
+    AUDIO_TYPE = formatText(theType.at(row));
+    if (isOn(strPlay)) {
+        play();
+        btnStop->setTitle(stopTitleAfterPlay());
+    } else {
+        startMediaControllerEngine();
+    }
+    if (isOn(strAuto)) {
+        NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+            static_cast<double>(veskTimer), this, &RootViewController::stop, nullptr, false);
+    }
+}
+
+// The current sound's file: none when no sound is current yet or when the sound has
+// no file under its name and type (a name with several dots, or ".wav" in the
+// middle of a name, can make such a sound). Neither engine is ever handed a path
+// that does not resolve.
+OptionalText RootViewController::currentSoundPath(bool inDirectory) const
+{
+    if (!currentSound || !AUDIO_TYPE)
+        return std::nullopt;
+    const NSBundle& bundle = NSBundle::mainBundle();
+    return inDirectory ? bundle.pathForResource_ofType_inDirectory(*currentSound, *AUDIO_TYPE, QString())
+                       : bundle.pathForResource_ofType(*currentSound, *AUDIO_TYPE);
+}
+
+// What Stop/Pause shows after play was asked for: "Pause", even when the player
+// could not be made from the file, as long as the sound's file was found. When the
+// current sound has no file, nothing was started: the button offers "Pause" only if
+// an earlier queue sound still plays, and "Play" otherwise.
+QString RootViewController::stopTitleAfterPlay() const
+{
+    if (currentSoundPath(false) || audioPlayer())
+        return QStringLiteral("Pause");
+    return QStringLiteral("Play");
+}
+
+void RootViewController::startMediaControllerEngine()
+{
+    AudioSessionSetActive(true);
+    const OptionalText path = currentSoundPath(true);
+    if (!path)
+        return;
+    if (avc)
+        avc->pause();
+    else
+        avc = MPAVController::sharedInstance()->avController();
+    std::shared_ptr<MPArrayQueueFeeder> feeder = MPArrayQueueFeeder::initWithPaths({*path});
+    avc->setQueueFeeder(feeder);
+    avc->play(nullptr);
+    feeder.reset();
+}
+
+void RootViewController::play()
+{
+    const OptionalText path = currentSoundPath(false);
+    // With no file for the current sound there is no URL to hand on: the screen
+    // forgets the last one, and whatever plays goes on.
+    setSoundFileURL(path ? NSURL::fileURLWithPath(*path) : nullptr);
+    AudioSessionInitialize(nullptr, nullptr, interruptionListenerCallback, this);
+    if (audioPlayer() || !soundFileURL())
+        return;
+    const UInt32 category = kAudioSessionCategory_MediaPlayback;
+    AudioSessionSetProperty(kAudioSessionProperty_AudioCategory, sizeof category, &category);
+    auto player = std::make_unique<AudioPlayer>();
+    if (!player->initWithURL(soundFileURL().get()))
+        return;
+    setAudioPlayer(std::move(player));
+    audioPlayer()->setNotificationDelegate(this);
+    AudioSessionSetActive(true);
+    audioPlayer()->play();
+}
+
+void RootViewController::stop(NSTimer*)
+{
+    if (!audioPlayer())
+        return;
+    audioPlayer()->stop();
+    setAudioPlayer(nullptr);
+}
+
+void RootViewController::turnOff()
+{
+    if (audioPlayer())
+        audioPlayer()->stop();
+}
+
+void RootViewController::onRandom()
+{
+    // With no sounds there is nothing to draw from: Random does nothing at all, so
+    // what plays goes on and the buttons stay as they are.
+    if (theVesks.isEmpty() || theType.size() != theVesks.size())
+        return;
+    btnRandom->setEnabled(false);
+    btnStop->setTitle(QStringLiteral("Pause"));
+    if (avc)
+        avc->pause();
+    if (audioPlayer()) {
+        audioPlayer()->stop();
+        setAudioPlayer(nullptr);
+    }
+    // A uniformly distributed 32-bit number from the system's random source.
+    const quint32 random = QRandomGenerator::system()->generate();
+    const qsizetype i = static_cast<qsizetype>(random % static_cast<quint32>(theVesks.size()));
+    currentSound = theVesks.at(i);
+    AUDIO_TYPE = theType.at(i);
+    if (lastCell)
+        lastCell->setAccessoryType(UITableViewCellAccessoryNone);
+    if (isOn(strCPlay)) {
+        NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+            static_cast<double>(foundation::integerValue(strDelay)), this, &RootViewController::myAlert, nullptr,
+            false);
+    }
+    if (isOn(strPlay)) {
+        play();
+        btnStop->setTitle(stopTitleAfterPlay());
+    } else {
+        startMediaControllerEngine();
+    }
+}
+
+void RootViewController::myAlert(NSTimer*)
+{
+    auto* alert = (new UIAlertView)
+                      ->initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
+                          QStringLiteral("The audio clip is..."), formatText(currentSound), this, QStringLiteral("OK"));
+    alert->show();
+    btnRandom->setEnabled(true);
+}
+
+void RootViewController::onStop()
+{
+    if (audioPlayer()) {
+        audioPlayer()->stop();
+        setAudioPlayer(nullptr);
+        btnStop->setTitle(QStringLiteral("Play"));
+    } else {
+        play();
+        btnStop->setTitle(stopTitleAfterPlay());
+    }
+}

@@ -1,0 +1,412 @@
+#include "ScreensFixture.h"
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/media/AVController.h"
+#include "platform/media/MPAVController.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIBarButtonItem.h"
+#include "support/AudioFixtures.h"
+#include "support/PulseServer.h"
+#include "system/player/AudioPlayer.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+#include <cstring>
+
+#include <sndfile.h>
+
+namespace {
+
+// The queue engine's player plays into the null sink here, paced by the clock, so
+// that no test depends on a sound server; the last test uses a private one.
+class PlaybackTest : public ScreensTest {
+protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        audio::useNullSink(audio::Pacing::RealTime);
+        NSTimer::useManualClockForTesting();
+    }
+
+    void TearDown() override
+    {
+        NSTimer::useRealClockForTesting();
+        ScreensTest::TearDown();
+        AVController* controller = MPAVController::sharedInstance()->avController();
+        controller->pause();
+        audio::useServerSink();
+    }
+
+    // Sounds of a fifth of a second, real files the player can open.
+    void addSounds(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            ASSERT_TRUE(testaudio::writeWav(container.appDir() + u'/' + QString::fromUtf8(name),
+                SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testaudio::testSignal(8820, 2, 44100)));
+        }
+    }
+
+    void launchWith(const StoredPreferences& row, std::initializer_list<const char*> sounds)
+    {
+        addSounds(sounds);
+        store(row);
+        launch();
+        timersBefore = NSTimer::pendingTimersForTesting();
+    }
+
+    // Timers scheduled since the launch and not fired yet (earlier tests' timers
+    // whose screens are gone never fire and still count in the platform's figure).
+    int pendingTimers() const { return NSTimer::pendingTimersForTesting() - timersBefore; }
+    int timersBefore = 0;
+
+    UIBarButtonItem* randomButton() const { return find<UIBarButtonItem>("btnRandom"); }
+    UIBarButtonItem* stopButton() const { return find<UIBarButtonItem>("btnStop"); }
+    AVController* controller() const { return MPAVController::sharedInstance()->avController(); }
+
+    void advance(double seconds)
+    {
+        NSTimer::advanceClockForTesting(seconds);
+        settle();
+    }
+
+    QList<UIAlertView*> alerts() const { return window->findChildren<UIAlertView*>(); }
+
+    QString pathOf(const char* file) const { return container.appDir() + u'/' + QString::fromUtf8(file); }
+};
+
+} // namespace
+
+TEST_F(PlaybackTest, QueueEngineLoopsTheTappedSoundAndOffersPause)
+{
+    launchWith({.play = "1"}, {"Brook.wav", "Rain.wav"});
+    const QString titleBefore = stopButton()->title();
+    audio::resetOutputStatistics();
+    tapRow(1);
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    EXPECT_TRUE(root->audioPlayer()->isRunning());
+    EXPECT_EQ(root->soundFileURL()->path(), pathOf("Rain.wav"));
+    EXPECT_EQ(AUDIO_TYPE, "wav");
+    EXPECT_EQ(stopButton()->title(), "Pause");
+    EXPECT_NE(titleBefore, "Pause");
+
+    // A second of sound at the pace of the clock is five passes of this 0.2 s file:
+    // the same player goes on past the end of the file.
+    AudioPlayer* player = root->audioPlayer();
+    QTest::qWait(1000);
+    EXPECT_EQ(root->audioPlayer(), player);
+    EXPECT_TRUE(player->isRunning());
+    EXPECT_GT(audio::outputStatistics().framesHandedToSink, 3 * 8820);
+}
+
+TEST_F(PlaybackTest, MediaControllerEngineIsHandedThePathAndTheTitleStays)
+{
+    launchWith({.play = "0"}, {"Brook.wav", "Rain.wav"});
+    QSignalSpy handed(controller(), &AVController::pathHanded);
+    const QString titleBefore = stopButton()->title();
+    tapRow(0);
+    ASSERT_EQ(handed.count(), 1);
+    EXPECT_EQ(handed.at(0).at(0).toString(), pathOf("Brook.wav"));
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    EXPECT_EQ(stopButton()->title(), titleBefore);
+}
+
+TEST_F(PlaybackTest, ShutOffTimerStopsTheQueueSoundAfterItsInterval)
+{
+    launchWith({.play = "1", .autoShutOff = "1", .seconds = "30", .minutes = "1"}, {"Rain.wav"});
+    ASSERT_EQ(veskTimer, 90);
+    tapRow(0);
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    advance(89.5);
+    EXPECT_NE(root->audioPlayer(), nullptr);
+    advance(1);
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    EXPECT_EQ(stopButton()->title(), "Pause");
+}
+
+TEST_F(PlaybackTest, ShutOffTimerOfZeroStopsAtTheNextTurn)
+{
+    launchWith({.play = "1", .autoShutOff = "1"}, {"Rain.wav"});
+    tapRow(0);
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    EXPECT_EQ(pendingTimers(), 0);
+}
+
+TEST_F(PlaybackTest, ShutOffTimerReachesOnlyTheQueueEngine)
+{
+    launchWith({.play = "0", .autoShutOff = "1", .seconds = "5"}, {"Rain.wav"});
+    QSignalSpy handed(controller(), &AVController::pathHanded);
+    tapRow(0);
+    ASSERT_EQ(handed.count(), 1);
+    EXPECT_EQ(pendingTimers(), 1);
+    advance(6);
+    EXPECT_EQ(pendingTimers(), 0);
+    EXPECT_EQ(controller()->currentPath(), pathOf("Rain.wav"));
+    EXPECT_EQ(handed.count(), 1);
+}
+
+TEST_F(PlaybackTest, TwoTapsUnderOneShutOffStopTheSecondSoundAtTheFirstTimer)
+{
+    launchWith({.play = "1", .autoShutOff = "1", .minutes = "1"}, {"Brook.wav", "Rain.wav"});
+    tapRow(0);
+    advance(10);
+    tapRow(1);
+    AudioPlayer* second = root->audioPlayer();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(root->soundFileURL()->path(), pathOf("Rain.wav"));
+    EXPECT_EQ(pendingTimers(), 2);
+    advance(49);
+    EXPECT_EQ(root->audioPlayer(), second);
+    advance(2); // 61 s after the first tap, 51 s after the second
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    advance(10); // the second timer finds nothing to stop
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    EXPECT_EQ(pendingTimers(), 0);
+}
+
+TEST_F(PlaybackTest, RandomPlaysRevealsTheNameAfterTheDelayAndSchedulesNoShutOff)
+{
+    launchWith({.play = "1", .cplay = "1", .autoShutOff = "1", .delay = "5"}, {"Rain.wav"});
+    ASSERT_TRUE(randomButton()->isEnabled());
+    click(randomButton());
+    EXPECT_FALSE(randomButton()->isEnabled());
+    EXPECT_EQ(stopButton()->title(), "Pause");
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    EXPECT_EQ(root->soundFileURL()->path(), pathOf("Rain.wav")); // one sound: always picked
+    EXPECT_EQ(pendingTimers(), 1); // the reveal only
+    EXPECT_TRUE(markedRows().isEmpty());
+
+    advance(4.9);
+    EXPECT_TRUE(alerts().isEmpty());
+    advance(0.2);
+    ASSERT_EQ(alerts().size(), 1);
+    UIAlertView* alert = alerts().front();
+    EXPECT_EQ(alert->title(), "The audio clip is...");
+    EXPECT_EQ(alert->message(), "Rain");
+    EXPECT_EQ(alert->buttonTitles(), QStringList{"OK"});
+    EXPECT_TRUE(randomButton()->isEnabled());
+    EXPECT_NE(root->audioPlayer(), nullptr); // the sound plays on while the name shows
+    alert->dismissWithButtonIndex(0);
+    settle();
+    EXPECT_TRUE(alerts().isEmpty());
+}
+
+TEST_F(PlaybackTest, RevealShowsTheSoundCurrentWhenItFires)
+{
+    launchWith({.play = "1", .cplay = "1", .delay = "5"}, {"Brook.wav", "Rain.wav"});
+    click(randomButton());
+    advance(2);
+    tapRow(0);
+    tapRow(1);
+    advance(3.5);
+    ASSERT_EQ(alerts().size(), 1);
+    EXPECT_EQ(alerts().front()->message(), "Rain");
+}
+
+class RevealDelay : public PlaybackTest, public ::testing::WithParamInterface<const char*> {
+};
+
+TEST_P(RevealDelay, OfZeroOrLessComesAtTheNextTurn)
+{
+    launchWith({.play = "1", .cplay = "1", .delay = GetParam()}, {"Rain.wav"});
+    click(randomButton());
+    EXPECT_EQ(alerts().size(), 1);
+    EXPECT_TRUE(randomButton()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaybackTest, RevealDelay, ::testing::Values("0", "-3", "abc"));
+
+TEST_F(PlaybackTest, RandomOutsideContinuousPlayRevealsNothing)
+{
+    launchWith({.play = "1", .cplay = "0"}, {"Rain.wav"});
+    EXPECT_FALSE(randomButton()->isEnabled());
+    root->onRandom();
+    settle();
+    EXPECT_NE(root->audioPlayer(), nullptr);
+    EXPECT_EQ(pendingTimers(), 0);
+    EXPECT_FALSE(randomButton()->isEnabled());
+}
+
+TEST_F(PlaybackTest, RandomHaltsBothEnginesAndClearsTheLastTappedMark)
+{
+    launchWith({.play = "1", .cplay = "1"}, {"Brook.wav", "Rain.wav"});
+    tapRow(0);
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    ASSERT_EQ(markedRows().size(), 1);
+    click(randomButton());
+    EXPECT_TRUE(markedRows().isEmpty());
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    // A new player, whichever sound was drawn: the old one was stopped and dropped.
+    const QString drawn = root->soundFileURL()->path();
+    EXPECT_TRUE(drawn == pathOf("Brook.wav") || drawn == pathOf("Rain.wav"));
+}
+
+TEST_F(PlaybackTest, RandomDrawsEverySoundOverManyPresses)
+{
+    launchWith({.play = "1", .cplay = "0"}, {"A.wav", "B.wav", "C.wav"});
+    QSet<QString> drawn;
+    for (int press = 0; press < 60 && drawn.size() < 3; ++press) {
+        root->onRandom();
+        drawn.insert(root->soundFileURL()->path());
+    }
+    EXPECT_EQ(drawn.size(), 3);
+}
+
+TEST_F(PlaybackTest, StopPauseStopsThenStartsTheCurrentSoundWithANewPlayer)
+{
+    launchWith({.play = "1"}, {"Rain.wav"});
+    tapRow(0);
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    click(stopButton());
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    EXPECT_EQ(stopButton()->title(), "Play");
+    click(stopButton());
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    EXPECT_TRUE(root->audioPlayer()->isRunning());
+    EXPECT_EQ(stopButton()->title(), "Pause");
+}
+
+TEST_F(PlaybackTest, StopPauseStartsTheQueueEngineBesideTheMediaController)
+{
+    launchWith({.play = "0"}, {"Rain.wav"});
+    QSignalSpy handed(controller(), &AVController::pathHanded);
+    tapRow(0);
+    ASSERT_EQ(handed.count(), 1);
+    click(stopButton());
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    EXPECT_EQ(root->soundFileURL()->path(), pathOf("Rain.wav"));
+    EXPECT_EQ(controller()->currentPath(), pathOf("Rain.wav"));
+    EXPECT_EQ(stopButton()->title(), "Pause");
+}
+
+TEST_F(PlaybackTest, PlayWhileAPlayerExistsKeepsTheSoundAndRemembersTheNewFile)
+{
+    // A tap halts the queue engine only for a row that was not marked, and only when
+    // the play preference selects it; here the preference changes in between, so the
+    // second tap leaves the queue sound alone and play then finds the player.
+    launchWith({.play = "1"}, {"Brook.wav", "Rain.wav"});
+    tapRow(0);
+    AudioPlayer* first = root->audioPlayer();
+    ASSERT_NE(first, nullptr);
+    strPlay = QStringLiteral("0");
+    tapRow(1);
+    EXPECT_EQ(root->audioPlayer(), first);
+    root->play();
+    EXPECT_EQ(root->audioPlayer(), first);
+    EXPECT_TRUE(first->isRunning());
+    EXPECT_EQ(root->soundFileURL()->path(), pathOf("Rain.wav"));
+}
+
+TEST_F(PlaybackTest, StopPauseWithNoCurrentSoundPlaysNothing)
+{
+    launchWith({.play = "1", .cplay = "1"}, {"Rain.wav"});
+    click(stopButton());
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    EXPECT_EQ(root->soundFileURL(), nullptr);
+    EXPECT_EQ(stopButton()->title(), "Play");
+}
+
+class MissingFile : public PlaybackTest, public ::testing::WithParamInterface<const char*> {
+};
+
+TEST_P(MissingFile, RowPlaysNothingOnEitherEngine)
+{
+    container.addFiles({"notes.wavy"}); // a row whose file would be notes.wav
+    launchWith({.play = GetParam()}, {});
+    QSignalSpy handed(controller(), &AVController::pathHanded);
+    ASSERT_EQ(theVesks, QStringList{"notes"});
+    tapRow(0);
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    EXPECT_EQ(root->soundFileURL(), nullptr);
+    EXPECT_EQ(handed.count(), 0);
+    EXPECT_EQ(markedRows().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaybackTest, MissingFile, ::testing::Values("1", "0"));
+
+TEST_F(PlaybackTest, RandomWithAnEmptyCatalogueChangesNothing)
+{
+    launchWith({.play = "1", .cplay = "1"}, {});
+    const QString title = stopButton()->title();
+    click(randomButton());
+    EXPECT_TRUE(randomButton()->isEnabled());
+    EXPECT_EQ(stopButton()->title(), title);
+    EXPECT_EQ(pendingTimers(), 0);
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+}
+
+namespace {
+
+// The real screens and the real player on a real sound server: a private
+// PulseAudio with a null sink whose monitor is recorded.
+class PlaybackSoundTest : public ScreensTest {
+protected:
+    void SetUp() override
+    {
+        if (!testaudio::PulseServer::available())
+            GTEST_SKIP() << "the pulseaudio and parec programs are not installed";
+        ScreensTest::SetUp();
+        ASSERT_TRUE(server.start()) << server.log().toStdString();
+        audio::useServerSink();
+        audio::resetOutputStatistics();
+    }
+
+    void TearDown() override
+    {
+        ScreensTest::TearDown();
+        audio::waitUntilOutputIdle(5000);
+    }
+
+    testaudio::PulseServer server;
+};
+
+// Where the file's samples start in a recording, or -1.
+std::ptrdiff_t findStart(const std::vector<std::int16_t>& recorded, const std::vector<std::int16_t>& file)
+{
+    const std::size_t probe = 2 * 64;
+    for (std::size_t i = 0; i + probe < recorded.size(); i += 2) {
+        if (std::equal(file.begin(), file.begin() + std::ptrdiff_t(probe), recorded.begin() + std::ptrdiff_t(i)))
+            return std::ptrdiff_t(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(PlaybackSoundTest, ATappedRowIsHeardLoopingFromTheSoundServer)
+{
+    const std::size_t frames = 44100 / 4 + 7;
+    const QString path = container.appDir() + QStringLiteral("/Pulse Test.wav");
+    ASSERT_TRUE(testaudio::writeWav(
+        path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testaudio::testSignal(frames, 2, 44100, 7)));
+    std::vector<std::int16_t> file;
+    for (const float value : testaudio::readSound(path).samples)
+        file.push_back(std::int16_t(std::lround(value * 32768.0f)));
+    store({.play = "1"});
+    launch();
+
+    auto recorder = server.record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    tapRow(0);
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink > 0; }, 5000));
+    EXPECT_EQ(audio::outputStatistics().serverStreams, 1);
+    QTest::qWait(1300); // five passes and more
+    click(find<UIBarButtonItem>("btnStop"));
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    audio::waitUntilOutputIdle(5000);
+    QTest::qWait(500);
+    QByteArray raw = recorder->stop();
+    std::vector<std::int16_t> recorded(std::size_t(raw.size()) / 2);
+    std::memcpy(recorded.data(), raw.constData(), recorded.size() * 2);
+
+    const std::ptrdiff_t start = findStart(recorded, file);
+    ASSERT_GE(start, 0) << "the sound was not found in " << recorded.size() / 2 << " recorded frames";
+    const std::size_t passes = 4;
+    ASSERT_GE(recorded.size() - std::size_t(start), passes * file.size());
+    for (std::size_t i = 0; i < passes * file.size(); ++i) {
+        ASSERT_EQ(recorded[std::size_t(start) + i], file[i % file.size()])
+            << "at frame " << i / 2 << " (pass " << i / file.size() + 1 << ")";
+    }
+}

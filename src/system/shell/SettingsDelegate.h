@@ -1,35 +1,14 @@
 #pragma once
 
-#include "platform/ui/UIApplication.h"
-#include "platform/ui/UINavigationController.h"
-#include "platform/ui/UIWindow.h"
+#include "system/shell/ZorvikAppDelegate.h"
 
-#include <QObject>
-#include <memory>
-
-// An idle twin of the application delegate: the same outlets, held the same way,
-// but its launch does nothing. Nothing in the program makes one.
-class SettingsDelegate : public QObject, public UIApplicationDelegate {
+// An idle twin of the application delegate: the same outlets, properties and
+// teardown, but its launch handler shows nothing. Nothing creates it.
+class SettingsDelegate : public ZorvikAppDelegate {
     Q_OBJECT
-    Q_PROPERTY(UIWindow* window READ window WRITE setWindow)
-    Q_PROPERTY(
-        UINavigationController* navigationController READ navigationController WRITE setNavigationController)
 
 public:
     Q_INVOKABLE explicit SettingsDelegate(QObject* parent = nullptr);
-    // Gives up the navigation stack, then the window.
-    ~SettingsDelegate() override;
 
     void applicationDidFinishLaunching(UIApplication* application) override;
-    void applicationWillTerminate(UIApplication* application) override;
-
-    UIWindow* window() const { return m_window.get(); }
-    // Holds the new window and gives up the one before.
-    void setWindow(UIWindow* window);
-    UINavigationController* navigationController() const { return m_navigationController.get(); }
-    void setNavigationController(UINavigationController* navigationController);
-
-private:
-    std::unique_ptr<UIWindow> m_window;
-    std::unique_ptr<UINavigationController> m_navigationController;
 };

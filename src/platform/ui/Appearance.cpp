@@ -1,5 +1,8 @@
 #include "platform/ui/Appearance.h"
 
+#include <QAbstractScrollArea>
+#include <QScroller>
+
 namespace ui::appearance {
 
 QColor accent()
@@ -109,6 +112,20 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 )")
         .arg(background().name(), surface().name(), separator().name(), text().name(), accent().name(),
             selection().name(), secondaryText().name());
+}
+
+void setUpScrollingSurface(QAbstractScrollArea* area)
+{
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::StrongFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QWidget* viewport = area->viewport();
+    viewport->setAutoFillBackground(true);
+    QPalette palette = viewport->palette();
+    palette.setColor(QPalette::Window, surface());
+    viewport->setPalette(palette);
+    QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
 }
 
 } // namespace ui::appearance

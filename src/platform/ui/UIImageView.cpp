@@ -15,15 +15,7 @@ UIImageView::UIImageView(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
     ui::installAccessibility();
-    setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::StrongFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    viewport()->setAutoFillBackground(true);
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, ui::appearance::surface());
-    viewport()->setPalette(palette);
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    ui::appearance::setUpScrollingSurface(this);
 }
 
 UIImageView::~UIImageView() = default;

@@ -16,18 +16,9 @@ UITableView::UITableView(QWidget* parent)
     : QAbstractScrollArea(parent)
 {
     ui::installAccessibility();
-    setFocusPolicy(Qt::StrongFocus);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    viewport()->setAutoFillBackground(true);
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, ui::appearance::surface());
-    viewport()->setPalette(palette);
-
     // Kinetic scrolling under a finger and under a dragging mouse (touch screens
     // deliver their taps as mouse events to a list that takes no touch events).
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    ui::appearance::setUpScrollingSurface(this);
     QScrollerProperties properties = QScroller::scroller(viewport())->scrollerProperties();
     properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
     properties.setScrollMetric(QScrollerProperties::OvershootDragResistanceFactor, 0.3);

@@ -19,6 +19,10 @@ namespace {
 void openDatabase()
 {
     sqlite3_open(foundation::utf8String(dbPath).constData(), &pDb);
+    // A lock that another process holds for a moment (a backup, a second instance
+    // storing a switch) is waited out, within a bound short enough not to be felt,
+    // instead of failing the statement and losing the settings screen's values.
+    sqlite3_busy_timeout(pDb, 500);
 }
 
 void closeDatabase()

@@ -1,0 +1,372 @@
+// An hour of audio looped through the looping file player into an unpaced capture
+// sink, a bundled WAV and a bundled MP3 by turns, the player stopped, released and
+// made anew every few minutes of audio, as the playback control does. It checks:
+//   - every sample: each player's capture is its sound looped without a sample
+//     dropped, repeated or changed, up to the ramp-out of its stop, and the captures
+//     hold exactly the frames the sink was handed;
+//   - memory: the peak resident memory at the end is within 2 % of the peak after
+//     the first minute of audio;
+//   - descriptors: no file descriptor is left open after a player's teardown.
+// The first two players play half a minute of the WAV and three passes and more of
+// the MP3; the later ones the given minutes each (an MP3 at least three passes).
+// Usage: soak [minutes of audio, 60] [minutes per player, 5]. Exits 1 on a failure.
+#include "../startup/ProcessMemory.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/foundation/URL.h"
+#include "system/player/AudioPlayer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <map>
+#include <memory>
+#include <mpg123.h>
+#include <sndfile.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+bool failed = false;
+
+void fail(const char* what, long long a = 0, long long b = 0)
+{
+    std::printf("FAILED: %s (%lld, %lld)\n", what, a, b);
+    failed = true;
+}
+
+struct Sound {
+    int rate = 0;
+    int channels = 0;
+    std::vector<short> samples; // interleaved
+    std::int64_t frames() const { return channels ? std::int64_t(samples.size()) / channels : 0; }
+};
+
+Sound readWav(const QString& path)
+{
+    Sound sound;
+    SF_INFO info {};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return sound;
+    sound.rate = info.samplerate;
+    sound.channels = info.channels;
+    sound.samples.resize(std::size_t(info.frames) * std::size_t(info.channels));
+    sound.samples.resize(std::size_t(sf_readf_short(file, sound.samples.data(), info.frames)) * std::size_t(info.channels));
+    sf_close(file);
+    return sound;
+}
+
+// The frames of one pass of an MP3 as a gapless player plays it: the decoded
+// length without the encoder's delay and padding.
+std::int64_t mp3PassFrames(const QString& path)
+{
+    mpg123_handle* handle = mpg123_new(nullptr, nullptr);
+    std::int64_t frames = -1;
+    if (handle && mpg123_open(handle, QFile::encodeName(path).constData()) == MPG123_OK && mpg123_scan(handle) == MPG123_OK)
+        frames = mpg123_length(handle);
+    mpg123_delete(handle);
+    return frames;
+}
+
+long peakResidentKib()
+{
+    long peak = -1;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, "VmHWM:", 6) == 0)
+                std::sscanf(line + 6, "%ld", &peak);
+        std::fclose(status);
+    }
+    return peak;
+}
+
+// The process's open descriptors and what each names.
+std::map<int, QString> openDescriptors()
+{
+    std::map<int, QString> descriptors;
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return descriptors;
+    const int own = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const int fd = std::atoi(entry->d_name);
+        if (fd == own)
+            continue;
+        char target[4096];
+        const ssize_t n = ::readlinkat(own, entry->d_name, target, sizeof target - 1);
+        descriptors[fd] = n > 0 ? QString::fromLocal8Bit(target, n) : QString();
+    }
+    ::closedir(dir);
+    return descriptors;
+}
+
+struct Source {
+    QString path;
+    bool mp3;
+    Sound reference; // WAV: the file's samples
+    std::int64_t passFrames; // frames of one pass of the loop
+};
+
+// A capture read front to back in pieces, so that checking an hour of audio takes
+// the same little memory as checking a minute.
+class CaptureReader {
+public:
+    explicit CaptureReader(const QString& path)
+    {
+        m_file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &m_info);
+        m_chunk.resize(std::size_t(4096) * std::size_t(std::max(m_info.channels, 1)));
+    }
+    ~CaptureReader()
+    {
+        if (m_file)
+            sf_close(m_file);
+    }
+    CaptureReader(const CaptureReader&) = delete;
+    CaptureReader& operator=(const CaptureReader&) = delete;
+
+    bool ok() const { return m_file != nullptr; }
+    int rate() const { return m_info.samplerate; }
+    int channels() const { return m_info.channels; }
+    std::int64_t frames() const { return m_info.frames; }
+
+    // The next frame, or null at the end.
+    const short* next()
+    {
+        if (m_at == m_filled) {
+            m_filled = m_file ? sf_readf_short(m_file, m_chunk.data(), 4096) : 0;
+            m_at = 0;
+            if (m_filled <= 0)
+                return nullptr;
+        }
+        return m_chunk.data() + (m_at++) * m_info.channels;
+    }
+
+private:
+    SF_INFO m_info {};
+    SNDFILE* m_file = nullptr;
+    std::vector<short> m_chunk;
+    sf_count_t m_filled = 0;
+    sf_count_t m_at = 0;
+};
+
+// The largest sample of a capture's last frame: the stop ramps out, so a capture
+// ends in silence and not in a click.
+int lastFrameLevel(const QString& path)
+{
+    CaptureReader capture(path);
+    int level = 0;
+    for (const short* f; (f = capture.next());) {
+        level = 0;
+        for (int c = 0; c < capture.channels(); ++c)
+            level = std::max(level, std::abs(int(f[c])));
+    }
+    return level;
+}
+
+// Checks one player's capture; answers how many frames from its start are exactly
+// the loop.
+std::int64_t checkCapture(const Source& source, const QString& path)
+{
+    CaptureReader capture(path);
+    const std::int64_t pass = source.passFrames;
+    const int channels = capture.channels();
+    const std::size_t frameBytes = sizeof(short) * std::size_t(channels);
+    std::int64_t exact = 0;
+    if (!source.mp3) {
+        // The file's frames over and over.
+        const short* r = source.reference.samples.data();
+        for (const short* f; (f = capture.next()) && std::memcmp(f, r + (exact % pass) * channels, frameBytes) == 0;)
+            ++exact;
+        return exact;
+    }
+    // Every pass from the second on equals the one before it; the first may differ
+    // only in its first frames, which it decodes without the end of the sound
+    // before them. A second reader runs one pass behind.
+    if (capture.frames() < 3 * pass) {
+        fail("an MP3 capture is too short to check its passes", capture.frames(), pass);
+        return 0;
+    }
+    CaptureReader behind(path);
+    bool silent = true;
+    for (std::int64_t i = 0; i < pass; ++i) {
+        const short* f = capture.next();
+        for (int c = 0; c < channels && silent; ++c)
+            silent = f[c] == 0;
+    }
+    if (silent)
+        fail("the first MP3 pass is silent");
+    std::int64_t i = pass;
+    std::int64_t lastFirstPassDifference = -1;
+    for (const short* f; (f = capture.next()); ++i) {
+        const short* b = behind.next();
+        if (std::memcmp(f, b, frameBytes) == 0)
+            continue;
+        if (i < 2 * pass) {
+            lastFirstPassDifference = i - pass;
+            continue;
+        }
+        break;
+    }
+    if (lastFirstPassDifference >= 4 * 1152)
+        fail("the first MP3 pass differs from the second beyond its first frames", lastFirstPassDifference);
+    return i;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const double minutesOfAudio = argc > 1 ? std::atof(argv[1]) : 60;
+    const double minutesPerPlayer = argc > 2 ? std::atof(argv[2]) : 5;
+
+    const QDir bundled(QStringLiteral(QUORVALE_BUILD_APP_DIR));
+    std::vector<Source> sources {
+        {bundled.filePath(QStringLiteral("Rain.wav")), false, {}, 0},
+        {bundled.filePath(QStringLiteral("Ocean Waves.mp3")), true, {}, 0},
+    };
+    int rate = 0;
+    for (Source& source : sources) {
+        if (source.mp3) {
+            source.passFrames = mp3PassFrames(source.path);
+        } else {
+            source.reference = readWav(source.path);
+            source.passFrames = source.reference.frames();
+        }
+        if (source.passFrames <= 0) {
+            std::printf("FAILED: cannot read %s\n", qPrintable(source.path));
+            return 1;
+        }
+        if (!source.mp3)
+            rate = source.reference.rate;
+    }
+
+    QTemporaryDir work;
+    work.setAutoRemove(!qEnvironmentVariableIsSet("QUORVALE_SOAK_KEEP"));
+    const std::int64_t totalTarget = std::int64_t(minutesOfAudio * 60 * rate);
+    const std::int64_t perPlayer = std::int64_t(minutesPerPlayer * 60 * rate);
+    const std::int64_t ramp = rate / 10; // the stop's ramp-out, a few milliseconds, allowed up to 0.1 s
+    std::int64_t handedTotal = 0, capturedTotal = 0, exactTotal = 0, passes = 0;
+    long peakAfterFirstMinute = -1;
+    std::map<int, QString> afterWarmUp;
+    int players = 0;
+    int unramped = 0;
+    QElapsedTimer clock;
+    clock.start();
+
+    audio::resetOutputStatistics();
+    while (handedTotal < totalTarget) {
+        const Source& source = sources[std::size_t(players) % sources.size()];
+        const QString capturePath = work.filePath(QStringLiteral("capture-%1.wav").arg(players));
+        audio::useCaptureSink(capturePath, audio::Pacing::Unpaced);
+        const std::map<int, QString> before = openDescriptors();
+        const std::int64_t handedBefore = audio::outputStatistics().framesHandedToSink;
+
+        {
+            const std::shared_ptr<NSURL> url = NSURL::fileURLWithPath(source.path);
+            auto player = std::make_unique<AudioPlayer>();
+            player->initWithURL(url.get());
+            player->play();
+            std::int64_t until = players < 2 ? std::int64_t(30) * rate : std::min(perPlayer, totalTarget - handedTotal);
+            // An MP3's capture is checked pass against pass: it needs three and more.
+            if (source.mp3)
+                until = std::max(until, source.passFrames * 16 / 5);
+            QElapsedTimer stalled;
+            stalled.start();
+            std::int64_t last = handedBefore;
+            while (audio::outputStatistics().framesHandedToSink - handedBefore < until) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                const std::int64_t now = audio::outputStatistics().framesHandedToSink;
+                if (now != last) {
+                    last = now;
+                    stalled.restart();
+                    if (peakAfterFirstMinute < 0 && handedTotal + now - handedBefore >= std::int64_t(60) * rate)
+                        peakAfterFirstMinute = peakResidentKib();
+                } else if (stalled.elapsed() > 10000) {
+                    fail("the player stopped handing samples over", players, now - handedBefore);
+                    break;
+                }
+            }
+            player->stop();
+        }
+        if (!audio::waitUntilOutputIdle(30000))
+            fail("the output did not fall idle after a teardown", players);
+
+        const std::map<int, QString> after = openDescriptors();
+        if (players >= 2 && after != before) {
+            for (const auto& [fd, name] : after)
+                if (!before.count(fd))
+                    std::printf("  left open after player %d: %d -> %s\n", players, fd, qPrintable(name));
+            fail("descriptors changed over a player's life", std::int64_t(before.size()), std::int64_t(after.size()));
+        }
+        const std::int64_t handed = audio::outputStatistics().framesHandedToSink - handedBefore;
+        // The next player's capture goes to a file of its own, so this one is complete.
+        audio::useNullSink(audio::Pacing::Unpaced);
+        std::int64_t captured = 0;
+        {
+            CaptureReader capture(capturePath);
+            captured = capture.frames();
+            if (!capture.ok() || capture.rate() != rate)
+                fail("a capture is missing or not at the sounds' rate", players, capture.rate());
+        }
+        if (captured != handed)
+            fail("a capture does not hold the frames handed to the sink", captured, handed);
+        const std::int64_t exact = checkCapture(source, capturePath);
+        const int endLevel = lastFrameLevel(capturePath);
+        if (endLevel > 64) {
+            fail("a capture ends without the stop's ramp-out (last sample level, player)", endLevel, players);
+            ++unramped;
+        }
+        if (!qEnvironmentVariableIsSet("QUORVALE_SOAK_KEEP"))
+            QFile::remove(capturePath);
+        if (captured - exact > ramp)
+            fail("a capture departs from the loop before the stop's ramp-out", players, exact);
+        if (qEnvironmentVariableIsSet("QUORVALE_SOAK_VERBOSE"))
+            std::printf("  player %d (%s): %lld frames handed, %lld exact, last sample level %d\n", players,
+                source.mp3 ? "mp3" : "wav", static_cast<long long>(handed), static_cast<long long>(exact), endLevel);
+        handedTotal += handed;
+        capturedTotal += captured;
+        exactTotal += exact;
+        passes += exact / source.passFrames;
+        ++players;
+        // The first two players, one of each sound, also make what lives on (the
+        // output's thread); what a player leaves open is counted from then on.
+        if (players == 2)
+            afterWarmUp = openDescriptors();
+    }
+    const long peakAtEnd = peakResidentKib();
+    if (openDescriptors() != afterWarmUp)
+        fail("descriptors changed between the first minute and the end");
+
+    std::printf("soak: %.1f minutes of audio (%lld frames at %d Hz) through %d players, %.1f minutes per player, "
+                "WAV and MP3 by turns, in %.1f s\n",
+        double(handedTotal) / rate / 60, static_cast<long long>(handedTotal), rate, players, minutesPerPlayer,
+        double(clock.elapsed()) / 1000.0);
+    std::printf("  frames: %lld handed to the sink, %lld captured, %lld exactly the loop (%lld whole passes), "
+                "%lld in the players' stop ramps\n",
+        static_cast<long long>(handedTotal), static_cast<long long>(capturedTotal),
+        static_cast<long long>(exactTotal), static_cast<long long>(passes),
+        static_cast<long long>(capturedTotal - exactTotal));
+    std::printf("  peak resident memory: %ld KiB after the first minute of audio, %ld KiB at the end: %+.2f %% "
+                "(limit +2 %%)\n",
+        peakAfterFirstMinute, peakAtEnd, 100.0 * double(peakAtEnd - peakAfterFirstMinute) / double(peakAfterFirstMinute));
+    std::printf("  stops: %d of %d players ended without ramping out\n", unramped, players);
+    printProcessMemory();
+    if (capturedTotal != handedTotal)
+        fail("the captures do not add up to the frames handed over", capturedTotal, handedTotal);
+    if (peakAfterFirstMinute <= 0 || double(peakAtEnd) > 1.02 * double(peakAfterFirstMinute))
+        fail("peak resident memory grew", peakAfterFirstMinute, peakAtEnd);
+    std::printf("%s\n", failed ? "soak FAILED" : "soak passed");
+    return failed ? 1 : 0;
+}

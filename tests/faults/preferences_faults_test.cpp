@@ -1,0 +1,333 @@
+// The preferences store under faults of its storage: a read-only or missing
+// documents directory, another process locking the database during a write-back,
+// and a database file replaced by a broken one between runs. In each: no crash, no
+// hang, and whatever the storage could keep of the user's preferences is kept.
+#include "ChildProcess.h"
+#include "QtPrinting.h"
+#include "platform/foundation/FileSystem.h"
+#include "support/Container.h"
+#include "system/preferences/PreferencesDatabase.h"
+#include "system/shell/SharedState.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+const char* const createPref = "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), "
+                               "'seconds' CHAR(2), 'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))";
+const QStringList storedRow = {"1", "0", "1", "30", "2", "0", "12"};
+
+void storeUsersRow(const TestContainer& container)
+{
+    sqliteRun(container.databaseFile(), createPref);
+    sqliteRun(container.databaseFile(), "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')");
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QString text(const OptionalText& value)
+{
+    return value ? *value : QStringLiteral("(absent)");
+}
+
+// The preferences in memory, as one line.
+QString memory()
+{
+    return QStringList {text(strPlay), text(strCPlay), text(strAuto), text(tHoldS), text(tHoldM), text(strWebViewer),
+        text(strDelay), QString::number(veskTimer)}
+        .join(u' ');
+}
+
+// What a settings screen leaves in memory before the main screen appears again.
+void changeOnSettingsScreen()
+{
+    tHoldS = QStringLiteral("45");
+    tHoldM = QStringLiteral("7");
+    strDelay = QStringLiteral("9");
+}
+
+// The main screen's appearance: write-back, then a row read.
+void appear()
+{
+    preferences::writeBack();
+    preferences::readRow(processRow1);
+}
+
+bool integrityOk(const QString& path)
+{
+    sqlite3* db = nullptr;
+    QString result;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        sqlite3_exec(
+            db, "PRAGMA integrity_check",
+            [](void* out, int, char** texts, char**) {
+                *static_cast<QString*>(out) += QString::fromUtf8(texts[0] ? texts[0] : "");
+                return 0;
+            },
+            &result, nullptr);
+    sqlite3_close(db);
+    return result == QLatin1String("ok");
+}
+
+// Another process holding a lock on the database: it takes the lock, tells the test,
+// and keeps it until the test closes the control pipe (or, with releaseAfterMs, until
+// that time has passed, committing an update of its own to a column the test does
+// not touch).
+class LockingProcess {
+public:
+    LockingProcess(const QString& path, const char* begin, int releaseAfterMs = -1)
+    {
+        int ready[2], control[2];
+        if (::pipe(ready) != 0 || ::pipe(control) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::close(control[1]);
+            ::alarm(60);
+            sqlite3* db = nullptr;
+            char answer = 'n';
+            if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+                && sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK
+                && sqlite3_exec(db, "UPDATE pref SET webviewer='9'", nullptr, nullptr, nullptr) == SQLITE_OK)
+                answer = 'y';
+            (void)!::write(ready[1], &answer, 1);
+            if (releaseAfterMs >= 0) {
+                ::usleep(static_cast<useconds_t>(releaseAfterMs) * 1000);
+            } else {
+                char ignored;
+                (void)!::read(control[0], &ignored, 1);
+            }
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(control[0]);
+        m_control = control[1];
+        char answer = 'n';
+        m_locked = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
+    }
+
+    bool locked() const { return m_locked; }
+
+    // Commits and ends the other process; answers whether it ended normally.
+    bool release()
+    {
+        if (m_control >= 0)
+            ::close(m_control);
+        m_control = -1;
+        int status = 0;
+        const bool ended = m_pid > 0 && ::waitpid(m_pid, &status, 0) == m_pid;
+        m_pid = -1;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    ~LockingProcess() { release(); }
+
+private:
+    pid_t m_pid = -1;
+    int m_control = -1;
+    bool m_locked = false;
+};
+
+} // namespace
+
+TEST(PreferencesFaults, ReadOnlyDocumentsKeepTheStoredPreferencesAndTheProgramGoesOn)
+{
+    TestContainer container;
+    storeUsersRow(container);
+    const QByteArray before = contents(container.databaseFile());
+
+    const ChildOutcome outcome = runInChild([&] {
+        const QString how = makeReadOnlyForThisProcess(container.documents());
+        if (how.isEmpty())
+            return QStringLiteral("skip");
+        preferences::startDatabase();
+        const QString started = memory();
+        changeOnSettingsScreen();
+        appear();
+        preferences::executeStatement(preferences::switchStatement(preferences::Switch::AutoShutOff, false));
+        preferences::readRow(processRow2);
+        return started + u'\n' + memory();
+    });
+    ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+    if (outcome.answer == QLatin1String("skip"))
+        GTEST_SKIP() << "neither a private read-only mount nor an unprivileged uid is available";
+    const QStringList lines = outcome.answer.split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    // The stored row is read; the write-back cannot be stored, and the read that
+    // follows it brings the stored values back.
+    EXPECT_EQ(lines[0], "1 0 1 30 2 0 12 150");
+    EXPECT_EQ(lines[1], "1 0 1 30 2 0 12 150");
+    EXPECT_EQ(contents(container.databaseFile()), before);
+    EXPECT_EQ(sqliteRows(container.databaseFile()), QList<QStringList> {storedRow});
+}
+
+TEST(PreferencesFaults, FirstStartInReadOnlyDocumentsRunsOnTheFallbackValues)
+{
+    TestContainer container;
+    const ChildOutcome outcome = runInChild([&] {
+        if (makeReadOnlyForThisProcess(container.documents()).isEmpty())
+            return QStringLiteral("skip");
+        preferences::startDatabase();
+        changeOnSettingsScreen();
+        appear();
+        preferences::executeStatement(preferences::switchStatement(preferences::Switch::PlayAudio, false));
+        return memory();
+    });
+    ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+    if (outcome.answer == QLatin1String("skip"))
+        GTEST_SKIP() << "neither a private read-only mount nor an unprivileged uid is available";
+    // Nothing could be stored or read, so memory keeps the fallbacks and what the
+    // settings screen set.
+    EXPECT_EQ(outcome.answer, "1 1 0 45 7 1 9 0");
+    EXPECT_FALSE(QFile::exists(container.databaseFile()));
+}
+
+TEST(PreferencesFaults, MissingDocumentsOrContainerRunOnTheFallbackValues)
+{
+    for (const bool wholeContainer : {false, true}) {
+        TestContainer container;
+        QDir(container.documents()).removeRecursively();
+        if (wholeContainer)
+            foundation::setHomeDirectory(container.home() + QStringLiteral("/gone"));
+        preferences::startDatabase();
+        EXPECT_EQ(memory(), "1 1 0 0 0 1 5 0") << wholeContainer;
+        changeOnSettingsScreen();
+        appear();
+        EXPECT_EQ(memory(), "1 1 0 45 7 1 9 0") << wholeContainer;
+        // The store makes no directory of its own.
+        EXPECT_FALSE(QFile::exists(container.documents())) << wholeContainer;
+    }
+}
+
+TEST(PreferencesFaults, ADatabaseHeldExclusivelyByAnotherProcessIsLeftIntactAndWrittenLater)
+{
+    TestContainer container;
+    storeUsersRow(container);
+    preferences::startDatabase();
+    changeOnSettingsScreen();
+    {
+        LockingProcess other(container.databaseFile(), "BEGIN EXCLUSIVE");
+        ASSERT_TRUE(other.locked());
+        // Neither the write-back nor the read can reach the file: the call returns,
+        // and memory keeps what the settings screen set.
+        appear();
+        EXPECT_EQ(memory(), "1 0 1 45 7 0 9 150");
+        ASSERT_TRUE(other.release());
+    }
+    EXPECT_TRUE(integrityOk(container.databaseFile()));
+    EXPECT_EQ(sqliteRows(container.databaseFile()), (QList<QStringList> {{"1", "0", "1", "30", "2", "9", "12"}}));
+    // The next appearance stores the values that memory kept.
+    appear();
+    EXPECT_EQ(sqliteRows(container.databaseFile()), (QList<QStringList> {{"1", "0", "1", "45", "7", "9", "9"}}));
+    EXPECT_EQ(memory(), "1 0 1 45 7 9 9 465");
+}
+
+TEST(PreferencesFaults, AWriteBackDuringAnotherProcesssWriteNeitherHangsNorDamagesTheFile)
+{
+    TestContainer container;
+    storeUsersRow(container);
+    preferences::startDatabase();
+    changeOnSettingsScreen();
+    {
+        // The other process has begun a write and keeps it open: reads still see the
+        // committed row, updates cannot be made.
+        LockingProcess other(container.databaseFile(), "BEGIN IMMEDIATE");
+        ASSERT_TRUE(other.locked());
+        appear();
+        preferences::executeStatement(preferences::switchStatement(preferences::Switch::ContinousPlay, true));
+        ASSERT_TRUE(other.release());
+    }
+    EXPECT_TRUE(integrityOk(container.databaseFile()));
+    EXPECT_EQ(sqliteRows(container.databaseFile()), (QList<QStringList> {{"1", "0", "1", "30", "2", "9", "12"}}));
+}
+
+// A lock that another process holds only for a moment (a backup tool, a second
+// instance storing a switch) should not cost the user the values of the settings
+// screen: the write-back waits for it, within a bound.
+TEST(PreferencesFaults, AWriteBackWaitsOutABriefLockOfAnotherProcess)
+{
+    TestContainer container;
+    storeUsersRow(container);
+    preferences::startDatabase();
+    changeOnSettingsScreen();
+    {
+        // Held for a small part of the wait, so that a slow machine still frees it in time.
+        LockingProcess other(container.databaseFile(), "BEGIN IMMEDIATE", 50);
+        ASSERT_TRUE(other.locked());
+        appear();
+        ASSERT_TRUE(other.release());
+    }
+    EXPECT_EQ(sqliteRows(container.databaseFile()), (QList<QStringList> {{"1", "0", "1", "45", "7", "9", "9"}}));
+    EXPECT_EQ(memory(), "1 0 1 45 7 9 9 465");
+}
+
+TEST(PreferencesFaults, ADatabaseReplacedByABrokenFileBetweenRunsIsNeitherFatalNorDestroyed)
+{
+    // A real database to break in several ways.
+    QByteArray real;
+    {
+        TestContainer source;
+        storeUsersRow(source);
+        sqliteRun(source.databaseFile(), "CREATE TABLE padding (x); INSERT INTO padding VALUES (randomblob(9000))");
+        real = contents(source.databaseFile());
+    }
+    ASSERT_GT(real.size(), 8192);
+    QByteArray damagedPages = real;
+    for (qsizetype i = 4096; i < damagedPages.size(); ++i)
+        damagedPages[i] = static_cast<char>(i * 131);
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool unchanged; // no statement can succeed on it, so the bytes stay as they are
+    };
+    const Case cases[] = {
+        {"random bytes", QByteArray(5000, '\x5a'), true},
+        {"zero length", QByteArray(), false},
+        {"truncated to its first page", real.left(4096), false},
+        {"truncated mid-page", real.left(6000), false},
+        {"pages overwritten", damagedPages, false},
+        {"header only", real.left(100), true},
+    };
+    for (const Case& c : cases) {
+        TestContainer container;
+        container.writeFile(container.databaseFile(), c.bytes);
+        const ChildOutcome outcome = runInChild([&] {
+            preferences::startDatabase();
+            const QString started = memory();
+            changeOnSettingsScreen();
+            appear();
+            preferences::executeStatement(preferences::switchStatement(preferences::Switch::AutoShutOff, true));
+            preferences::readRow(processRow2);
+            return started;
+        });
+        EXPECT_TRUE(outcome.finished) << c.what << ": " << outcome.failure.toStdString();
+        EXPECT_TRUE(QFile::exists(container.databaseFile())) << c.what;
+        if (c.unchanged) {
+            EXPECT_EQ(contents(container.databaseFile()), c.bytes) << c.what;
+        }
+    }
+}
+
+TEST(PreferencesFaults, ABrokenDirectoryAtTheDatabasePathIsNeitherFatalNorRemoved)
+{
+    TestContainer container;
+    QDir().mkpath(container.databaseFile());
+    preferences::startDatabase();
+    changeOnSettingsScreen();
+    appear();
+    EXPECT_EQ(memory(), "(absent) (absent) (absent) 45 7 (absent) 9 0");
+    EXPECT_TRUE(QFileInfo(container.databaseFile()).isDir());
+}

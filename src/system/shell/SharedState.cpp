@@ -1,5 +1,7 @@
 #include "system/shell/SharedState.h"
 
+#include <sqlite3.h>
+
 OptionalText strPlay;
 OptionalText strCPlay;
 OptionalText strAuto;
@@ -28,6 +30,7 @@ void resetSharedStateForTesting()
         text->reset();
     veskTimer = 0;
     pDb = nullptr;
+    sqlite3_free(errorMsg);
     errorMsg = nullptr;
     referToSelf = nullptr;
     aData.clear();

@@ -20,6 +20,43 @@ void findSongs(QString& directoryPath, QStringList& directoryContents)
     aData = foundation::directoryContentsAtPath(path).value_or(QStringList());
 }
 
+namespace {
+
+// Whether the name contains ".wav" or ".mp3", letter case ignored, and where its
+// first "." is. One pass over the UTF-16 code units: the patterns are ASCII, so a
+// code unit compares as a letter only when it is that ASCII letter in either case.
+struct SoundName {
+    bool isSound = false;
+    qsizetype firstDot = -1;
+};
+
+inline bool isLetter(char16_t unit, char16_t lower)
+{
+    return (unit | 0x20) == lower;
+}
+
+SoundName scan(const QString& entry)
+{
+    SoundName result;
+    const char16_t* units = reinterpret_cast<const char16_t*>(entry.constData());
+    const qsizetype n = entry.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (units[i] != u'.')
+            continue;
+        if (result.firstDot < 0)
+            result.firstDot = i;
+        if (i + 3 < n
+            && ((isLetter(units[i + 1], u'w') && isLetter(units[i + 2], u'a') && isLetter(units[i + 3], u'v'))
+                || (isLetter(units[i + 1], u'm') && isLetter(units[i + 2], u'p') && units[i + 3] == u'3'))) {
+            result.isSound = true;
+            return result;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
 void addSongs()
 {
     const qsizetype count = aData.size();
@@ -27,15 +64,21 @@ void addSongs()
     QStringList types;
     names.reserve(count);
     types.reserve(count);
+    // Most entries share a handful of types ("wav", "mp3"); the list holds shared
+    // copies of one text for each run of equal types instead of a new text each.
+    QString lastType;
     for (const QString& entry : aData) {
-        if (!entry.contains(QLatin1String(".wav"), Qt::CaseInsensitive)
-            && !entry.contains(QLatin1String(".mp3"), Qt::CaseInsensitive))
+        const SoundName sound = scan(entry);
+        if (!sound.isSound)
             continue;
         // The first "." lies at or before the dot of ".wav"/".mp3", so at least three
         // code units follow it.
-        const qsizetype p = entry.indexOf(u'.');
+        const qsizetype p = sound.firstDot;
         names.append(entry.first(p));
-        types.append(entry.sliced(p + 1, 3));
+        const QStringView type = QStringView(entry).sliced(p + 1, 3);
+        if (lastType != type)
+            lastType = type.toString();
+        types.append(lastType);
     }
     theVesks = std::move(names);
     theType = std::move(types);

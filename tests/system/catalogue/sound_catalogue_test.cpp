@@ -54,6 +54,11 @@ TEST(SoundCatalogue, SplitsEachSoundEntryAtItsFirstDot)
         {"icon.png", {}},
         {"wav", {}},
         {"mp3", {}},
+        {"Loud.WaV", {{"Loud", "WaV"}}},
+        {"c..mP3", {{"c", ".mP"}}},
+        {"a.mp4", {}},
+        {"b.wa", {}},
+        {"d.wa.v", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(catalogueOf({QString::fromUtf8(c.entry)}), c.expected) << c.entry;

@@ -153,4 +153,6 @@ TEST(SoundCatalogue, ListsFilesAndSubdirectoriesWhateverTheirNames)
     EXPECT_FALSE(bundle.pathForResource_ofType("", "").has_value());
     for (qsizetype i = 0; i < theVesks.size(); ++i)
         bundle.pathForResource_ofType(theVesks[i], theType[i]); // never crashes, whatever the name
+    // Qt cannot remove a name it cannot decode; the test removes its own.
+    ::unlink(raw.constData());
 }

@@ -5,12 +5,10 @@
 
 #include <QDir>
 #include <QFile>
-
-#include <sqlite3.h>
-
 #include <cstdio>
-#include <ftw.h>
 #include <cstdlib>
+#include <ftw.h>
+#include <sqlite3.h>
 
 FuzzContainer::FuzzContainer()
 {
@@ -78,5 +76,6 @@ bool writeBytes(const QString& path, const std::uint8_t* data, std::size_t size)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size);
+    return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size))
+        == static_cast<qint64>(size);
 }

@@ -5,7 +5,6 @@
 // outside its buffers, and whatever the file says, every answer stays within what
 // the caller gave room for.
 #include "FuzzContainer.h"
-
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioQueue.h"
@@ -13,7 +12,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -43,10 +41,13 @@ void handedBack(void* user, AudioQueueRef, AudioQueueBufferRef)
     ++static_cast<QueueRun*>(user)->handedBack;
 }
 
-void listener(void*, AudioQueueRef, AudioQueuePropertyID) { }
+void listener(void*, AudioQueueRef, AudioQueuePropertyID)
+{
+}
 
 // Every property with exactly the room it needs, with too little, and unknown ones.
-void askEveryProperty(AudioFileID file, AudioStreamBasicDescription& format, UInt32& bound, QByteArray& cookie)
+void askEveryProperty(
+    AudioFileID file, AudioStreamBasicDescription& format, UInt32& bound, QByteArray& cookie)
 {
     UInt32 size = sizeof format;
     const OSStatus formatStatus = AudioFileGetProperty(file, kAudioFilePropertyDataFormat, &size, &format);
@@ -83,7 +84,8 @@ void askEveryProperty(AudioFileID file, AudioStreamBasicDescription& format, UIn
     }
     UInt32 unknown = 0;
     size = sizeof unknown;
-    require(AudioFileGetProperty(file, fourCharCode("zzzz"), &size, &unknown) != noErr, "an unknown property fails");
+    require(AudioFileGetProperty(file, fourCharCode("zzzz"), &size, &unknown) != noErr,
+        "an unknown property fails");
     require(AudioFileGetPropertyInfo(file, fourCharCode("zzzz"), nullptr, nullptr) != noErr,
         "an unknown property has no size");
 }
@@ -100,18 +102,19 @@ Packets readAll(AudioFileID file, UInt32 bound)
     if (bound == 0)
         return packets;
     const UInt32 perRead = static_cast<UInt32>(std::clamp<std::size_t>(readRoom / bound, 1, 4096));
-    if (std::size_t {perRead} * bound > 64u << 20)
+    if (std::size_t { perRead } * bound > 64u << 20)
         return packets;
     SInt64 next = 0;
     for (int read = 0; read < maxReads; ++read) {
-        QByteArray data(static_cast<qsizetype>(std::size_t {perRead} * bound), '\0');
+        QByteArray data(static_cast<qsizetype>(std::size_t { perRead } * bound), '\0');
         std::vector<AudioStreamPacketDescription> described(perRead);
         UInt32 count = perRead;
         UInt32 bytes = 0;
         const OSStatus status
             = AudioFileReadPackets(file, false, &bytes, described.data(), next, &count, data.data());
         require(count <= perRead, "a read gives no more packets than asked for");
-        require(bytes <= std::size_t {count} * bound, "a read gives no more bytes than its packets may hold");
+        require(
+            bytes <= std::size_t { count } * bound, "a read gives no more bytes than its packets may hold");
         if (count == 0)
             break;
         require(status == noErr, "a read that gives packets succeeds");
@@ -131,7 +134,8 @@ Packets readAll(AudioFileID file, UInt32 bound)
         next += count;
     }
     // From places past the end and before the start: nothing, and no harm.
-    for (const SInt64 start : {next + 1, SInt64 {1} << 40, std::numeric_limits<SInt64>::max(), SInt64 {-1}}) {
+    for (const SInt64 start :
+        { next + 1, SInt64 { 1 } << 40, std::numeric_limits<SInt64>::max(), SInt64 { -1 } }) {
         QByteArray data(static_cast<qsizetype>(bound), '\0');
         UInt32 count = 1;
         UInt32 bytes = 0;
@@ -146,7 +150,8 @@ void decode(const AudioStreamBasicDescription& format, const QByteArray& cookie,
 {
     QueueRun run;
     AudioQueueRef queue = nullptr;
-    if (AudioQueueNewOutput(&format, handedBack, &run, CFRunLoopGetCurrent(), kCFRunLoopCommonModes, 0, &queue)
+    if (AudioQueueNewOutput(
+            &format, handedBack, &run, CFRunLoopGetCurrent(), kCFRunLoopCommonModes, 0, &queue)
         != noErr) {
         require(queue == nullptr, "a queue that cannot be made is null");
         return;
@@ -156,7 +161,8 @@ void decode(const AudioStreamBasicDescription& format, const QByteArray& cookie,
     AudioQueueSetParameter(queue, kAudioQueueParam_Volume, 1.0f);
     AudioQueueAddPropertyListener(queue, kAudioQueueProperty_IsRunning, listener, nullptr);
     if (!cookie.isEmpty())
-        AudioQueueSetProperty(queue, kAudioQueueProperty_MagicCookie, cookie.constData(), static_cast<UInt32>(cookie.size()));
+        AudioQueueSetProperty(
+            queue, kAudioQueueProperty_MagicCookie, cookie.constData(), static_cast<UInt32>(cookie.size()));
     int enqueued = 0;
     for (std::size_t i = 0; i < packets.buffers.size(); ++i) {
         const QByteArray& data = packets.buffers[i];
@@ -168,7 +174,8 @@ void decode(const AudioStreamBasicDescription& format, const QByteArray& cookie,
         buffer->mAudioDataByteSize = static_cast<UInt32>(data.size());
         // Every other buffer without descriptions, as the looping player enqueues them.
         const bool describe = i % 2 == 0;
-        if (AudioQueueEnqueueBuffer(queue, buffer, describe ? static_cast<UInt32>(packets.descriptions[i].size()) : 0,
+        if (AudioQueueEnqueueBuffer(queue, buffer,
+                describe ? static_cast<UInt32>(packets.descriptions[i].size()) : 0,
                 describe ? packets.descriptions[i].data() : nullptr)
             == noErr)
             ++enqueued;
@@ -214,7 +221,8 @@ void fuzzFile(const QString& path)
     decode(format, cookie, packets);
     require(AudioFileClose(file) == noErr, "an open file closes");
     UInt32 size = sizeof format;
-    require(AudioFileGetProperty(file, kAudioFilePropertyDataFormat, &size, &format) == kAudioFileNotOpenError,
+    require(
+        AudioFileGetProperty(file, kAudioFilePropertyDataFormat, &size, &format) == kAudioFileNotOpenError,
         "a closed handle fails");
 }
 

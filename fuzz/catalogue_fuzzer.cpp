@@ -8,13 +8,11 @@
 // of the home directory, where it may win as the application directory). Names
 // are separated by "/", the one byte no entry name can hold.
 #include "FuzzContainer.h"
-
 #include "platform/foundation/Bundle.h"
 #include "system/catalogue/SoundCatalogue.h"
 #include "system/shell/SharedState.h"
 
 #include <QFile>
-
 #include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,12 +88,13 @@ void requireLookups(const QString& appDir, const std::vector<QByteArray>& create
     const NSBundle& bundle = NSBundle::mainBundle();
     for (qsizetype i = 0; i < theVesks.size(); ++i) {
         const OptionalText byType = bundle.pathForResource_ofType(theVesks[i], theType[i]);
-        const OptionalText inDirectory = bundle.pathForResource_ofType_inDirectory(theVesks[i], theType[i], QString());
+        const OptionalText inDirectory
+            = bundle.pathForResource_ofType_inDirectory(theVesks[i], theType[i], QString());
         require(byType == inDirectory, "both lookups give the same file");
         if (byType) {
             require(byType->startsWith(appDir + u'/') && !byType->mid(appDir.size() + 1).contains(u'/'),
                 "a lookup stays in the application directory");
-            struct stat info {};
+            struct stat info { };
             require(::stat(QFile::encodeName(*byType).constData(), &info) == 0 && S_ISREG(info.st_mode),
                 "a lookup gives a regular file");
         }

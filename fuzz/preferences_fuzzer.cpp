@@ -3,13 +3,11 @@
 // broken, truncated or hostile file must neither crash the program nor leave the
 // shared state inconsistent.
 #include "FuzzContainer.h"
-
 #include "platform/foundation/Text.h"
 #include "system/preferences/PreferencesDatabase.h"
 #include "system/shell/SharedState.h"
 
 #include <QFile>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -27,7 +25,7 @@ const FuzzContainer& container()
 std::int32_t expectedInterval()
 {
     const std::int64_t sum
-        = std::int64_t{foundation::integerValue(tHoldM)} * 60 + foundation::integerValue(tHoldS);
+        = std::int64_t { foundation::integerValue(tHoldM) } * 60 + foundation::integerValue(tHoldS);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
@@ -69,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // was, and the texts are as the write-back left them.
     require(strSeconds == tHoldS || (tHoldS == QStringLiteral("59'") && strSeconds == secondsBefore),
         "the seconds text is the working copy's, or the read changed nothing");
-    require(strMinutes == tHoldM || (tHoldM == QStringLiteral("'); DROP TABLE pref; --") && strMinutes == minutesBefore),
+    require(strMinutes == tHoldM
+            || (tHoldM == QStringLiteral("'); DROP TABLE pref; --") && strMinutes == minutesBefore),
         "the minutes text is the working copy's, or the read changed nothing");
     require(veskTimer == interval, "the settings screen's read leaves the interval alone");
     require(QFile::exists(database), "the database file is never deleted");

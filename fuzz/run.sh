@@ -85,8 +85,8 @@ for i in "${!names[@]}"; do
     line=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
     [ -n "$line" ] || continue
     echo "  $t $(basename "$log" .log): $line"
-    n=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' | tail -1)
-    runs=$((runs + ${n:-0}))
+    units=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' | tail -1)
+    runs=$((runs + ${units:-0}))
   done
   echo "$t: $result after ${seconds}s per worker, $n worker(s), $runs inputs run, corpus $(ls "$build/corpus/$t" | wc -l) inputs ($(du -sh "$build/corpus/$t" | cut -f1))"
   if [ "$result" = FAILED ]; then for log in "$build/logs/$t"/*.log; do tail -n 60 "$log"; done; fi

@@ -13,9 +13,15 @@ build=${1:-build}
 jobs=$(nproc)
 failed=()
 
+# The test presets name their own build directories, so the tests of a directory
+# given here run with the same options spelled out.
+run_tests() {
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" -j "$jobs" --output-on-failure --no-tests=error -LE soak
+}
+
 cmake --preset default -B "$build"
 cmake --build "$build" -j "$jobs"
-ctest --preset default --test-dir "$build" -j "$jobs" || failed+=("tests")
+run_tests "$build" || failed+=("tests")
 
 # The same options as the "asan" build and test presets. Qt, GStreamer and
 # PulseAudio are not built with the sanitizers; what they leak inside themselves is
@@ -26,7 +32,7 @@ export LSAN_OPTIONS="suppressions=$root/.ci/sanitizers/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/.ci/sanitizers/ubsan.supp"
 cmake --preset asan -B "$build-asan"
 cmake --build "$build-asan" -j "$jobs"
-ctest --preset asan --test-dir "$build-asan" -j "$jobs" || failed+=("tests with sanitizers")
+run_tests "$build-asan" || failed+=("tests with sanitizers")
 
 if [ -n "${QUORVALE_FUZZ_SECONDS:-}" ]; then
   bash fuzz/run.sh --build "$build-fuzz" --seconds "$QUORVALE_FUZZ_SECONDS" || failed+=("fuzzing")

@@ -1,12 +1,13 @@
 // The row count's catalogue rebuild over an application directory of 10,000
 // entries, against the least such a rebuild can cost: one pass that appends every
-// entry's name to a new list. Goal: under 1 ms per rebuild. Printed as ratios of
+// entry's name to a new list. Goal: under 1 ms per row count. Printed as ratios of
 // figures measured in this one run.
 #include "system/catalogue/SoundCatalogue.h"
+#include "system/screens/RootViewController.h"
 #include "system/shell/SharedState.h"
 
+#include <QApplication>
 #include <QStringList>
-
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -21,8 +22,9 @@ constexpr double goalMicroseconds = 1000.0;
 // cases, some other files, names of ordinary length.
 QStringList largeListing()
 {
-    const char* const kinds[] = {"Ocean Waves %1.mp3", "Rain on a Tin Roof %1.wav", "Thunder %1.MP3", "a.b.%1.wav",
-        "notes %1.txt", "Field Recording %1 (edit).Wav", "cover %1.png", "Night Crickets %1.mp3"};
+    const char* const kinds[]
+        = { "Ocean Waves %1.mp3", "Rain on a Tin Roof %1.wav", "Thunder %1.MP3", "a.b.%1.wav", "notes %1.txt",
+              "Field Recording %1 (edit).Wav", "cover %1.png", "Night Crickets %1.mp3" };
     QStringList listing;
     for (int i = 0; i < entries; ++i)
         listing.append(QString::fromLatin1(kinds[i % std::size(kinds)]).arg(i, 5, 10, QLatin1Char('0')));
@@ -36,6 +38,15 @@ void addSongs(benchmark::State& state)
         catalogue::addSongs();
         benchmark::DoNotOptimize(theVesks.size());
     }
+}
+
+// The main screen's row count, which rebuilds the catalogue and counts it.
+void rowCount(benchmark::State& state)
+{
+    aData = largeListing();
+    RootViewController screen;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screen.tableView_numberOfRowsInSection(nullptr, 0));
 }
 
 // The peer: a new list built by appending every entry, no search and no split.
@@ -52,6 +63,7 @@ void appendEveryName(benchmark::State& state)
 }
 
 BENCHMARK(addSongs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(rowCount)->Unit(benchmark::kMicrosecond);
 BENCHMARK(appendEveryName)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's CPU time per iteration, in microseconds.
@@ -70,15 +82,21 @@ public:
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const double rebuild = collector.microseconds["addSongs"];
+    const double rows = collector.microseconds["rowCount"];
     const double peer = collector.microseconds["appendEveryName"];
-    if (rebuild <= 0 || peer <= 0)
+    if (rebuild <= 0 || rows <= 0 || peer <= 0)
         return 1;
-    std::printf("\ncatalogue rebuild, %d entries: %.1f us per row count (CPU time)\n", entries, rebuild);
-    std::printf("  against the goal of %.0f us: %.3f x (goal: below 1)\n", goalMicroseconds, rebuild / goalMicroseconds);
-    std::printf("  against one pass appending every name (%.1f us): %.2f x\n", peer, rebuild / peer);
+    std::printf("\nrow count with %d entries: %.1f us per call (CPU time); addSongs alone %.1f us\n", entries,
+        rows, rebuild);
+    std::printf(
+        "  against the goal of %.0f us: %.3f x (goal: below 1)\n", goalMicroseconds, rows / goalMicroseconds);
+    std::printf("  against one pass appending every name (%.1f us): %.2f x\n", peer, rows / peer);
     return 0;
 }

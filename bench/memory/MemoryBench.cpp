@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -34,11 +33,12 @@ public:
         QProcess server;
         server.setProcessEnvironment(environment());
         server.start(QStringLiteral("pulseaudio"),
-            {QStringLiteral("--daemonize=yes"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
+            { QStringLiteral("--daemonize=yes"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
                 QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=yes"),
                 QStringLiteral("--log-target=file:%1/pa.log").arg(dir), QStringLiteral("-L"),
-                QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(native), QStringLiteral("-L"),
-                QStringLiteral("module-null-sink sink_name=bench rate=44100 channels=2 norewinds=1")});
+                QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(native),
+                QStringLiteral("-L"),
+                QStringLiteral("module-null-sink sink_name=bench rate=44100 channels=2 norewinds=1") });
         m_running = server.waitForFinished(10000) && server.exitCode() == 0 && QFile::exists(native);
         if (m_running)
             m_address = QStringLiteral("unix:") + native;
@@ -50,7 +50,7 @@ public:
             return;
         QProcess kill;
         kill.setProcessEnvironment(environment());
-        kill.start(QStringLiteral("pulseaudio"), {QStringLiteral("--kill")});
+        kill.start(QStringLiteral("pulseaudio"), { QStringLiteral("--kill") });
         kill.waitForFinished(5000);
     }
 
@@ -60,7 +60,7 @@ private:
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"})
+        for (const char* name : { "HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME" })
             env.insert(QLatin1String(name), m_dir);
         return env;
     }
@@ -91,30 +91,34 @@ int main(int argc, char** argv)
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(home.path() + QStringLiteral("/Documents/_settings.db")).constData(), &db);
     sqlite3_exec(db,
-        "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), 'minutes' CHAR(3), "
+        "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), 'minutes' "
+        "CHAR(3), "
         "'webviewer' CHAR(1), 'delay' CHAR(4)); INSERT INTO pref VALUES ('1', '1', '0', '0', '0', '1', '5')",
         nullptr, nullptr, nullptr);
     sqlite3_close(db);
 
     QTemporaryDir serverDir;
     const PrivateServer server(serverDir.path());
-    QStringList environment {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("QUORVALE_PROBE=memory"),
-        QStringLiteral("QUORVALE_PROBE_ROW=") + row, QStringLiteral("QUORVALE_PROBE_SECONDS=%1").arg(seconds)};
+    QStringList environment { QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+        QStringLiteral("QUORVALE_PROBE=memory"), QStringLiteral("QUORVALE_PROBE_ROW=") + row,
+        QStringLiteral("QUORVALE_PROBE_SECONDS=%1").arg(seconds) };
     if (!server.address().isEmpty())
         environment.append(QStringLiteral("PULSE_SERVER=") + server.address());
 
     const SpawnResult q = spawnAndTime(
-        QStringLiteral(QUORVALE_PROBE), {QStringLiteral("--home"), home.path()}, environment);
-    const SpawnResult p = spawnAndTime(QStringLiteral(MINIMAL_LIST), {appDir}, environment);
+        QStringLiteral(QUORVALE_PROBE), { QStringLiteral("--home"), home.path() }, environment);
+    const SpawnResult p = spawnAndTime(QStringLiteral(MINIMAL_LIST), { appDir }, environment);
     const long qRss = field(q.output, "rss-kib"), qPeak = field(q.output, "peak-kib");
     const long pRss = field(p.output, "rss-kib"), pPeak = field(p.output, "peak-kib");
     const long frames = field(q.output, "frames-played");
     if (!q.ok || !p.ok || qRss <= 0 || pRss <= 0 || frames <= 0) {
-        std::fprintf(stderr, "a run failed or played nothing:\n%s\n%s\n", q.output.constData(), p.output.constData());
+        std::fprintf(
+            stderr, "a run failed or played nothing:\n%s\n%s\n", q.output.constData(), p.output.constData());
         return 1;
     }
-    std::printf("resident memory after %d s looping \"%s.mp3\" (%ld frames played, %s):\n", seconds, qPrintable(row),
-        frames, field(q.output, "server-streams") > 0 ? "through a PulseAudio server" : "into the null sink");
+    std::printf("resident memory after %d s looping \"%s.mp3\" (%ld frames played, %s):\n", seconds,
+        qPrintable(row), frames,
+        field(q.output, "server-streams") > 0 ? "through a PulseAudio server" : "into the null sink");
     std::printf("  Quorvale %ld KiB, minimal Qt list %ld KiB: %.2f x (goal: at most 1.3 x)\n", qRss, pRss,
         static_cast<double>(qRss) / static_cast<double>(pRss));
     std::printf("  peak: Quorvale %ld KiB, minimal Qt list %ld KiB: %.2f x\n", qPeak, pPeak,

@@ -6,10 +6,13 @@
 //     hold exactly the frames the sink was handed;
 //   - memory: the peak resident memory at the end is within 2 % of the peak after
 //     the first minute of audio;
-//   - descriptors: no file descriptor is left open after a player's teardown.
+//   - descriptors: no file descriptor is left open after a player's teardown;
+//   - stops: each capture ends in the stop's ramp-out, not in a click.
 // The first two players play half a minute of the WAV and three passes and more of
 // the MP3; the later ones the given minutes each (an MP3 at least three passes).
 // Usage: soak [minutes of audio, 60] [minutes per player, 5]. Exits 1 on a failure.
+// QUORVALE_SOAK_VERBOSE=1 prints each player's figures; QUORVALE_SOAK_KEEP=1 keeps
+// the captures (their directory is left in the temporary directory).
 #include "../startup/ProcessMemory.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/foundation/URL.h"
@@ -20,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +61,8 @@ Sound readWav(const QString& path)
     sound.rate = info.samplerate;
     sound.channels = info.channels;
     sound.samples.resize(std::size_t(info.frames) * std::size_t(info.channels));
-    sound.samples.resize(std::size_t(sf_readf_short(file, sound.samples.data(), info.frames)) * std::size_t(info.channels));
+    sound.samples.resize(
+        std::size_t(sf_readf_short(file, sound.samples.data(), info.frames)) * std::size_t(info.channels));
     sf_close(file);
     return sound;
 }
@@ -70,7 +73,8 @@ std::int64_t mp3PassFrames(const QString& path)
 {
     mpg123_handle* handle = mpg123_new(nullptr, nullptr);
     std::int64_t frames = -1;
-    if (handle && mpg123_open(handle, QFile::encodeName(path).constData()) == MPG123_OK && mpg123_scan(handle) == MPG123_OK)
+    if (handle && mpg123_open(handle, QFile::encodeName(path).constData()) == MPG123_OK
+        && mpg123_scan(handle) == MPG123_OK)
         frames = mpg123_length(handle);
     mpg123_delete(handle);
     return frames;
@@ -186,7 +190,8 @@ std::int64_t checkCapture(const Source& source, const QString& path)
     if (!source.mp3) {
         // The file's frames over and over.
         const short* r = source.reference.samples.data();
-        for (const short* f; (f = capture.next()) && std::memcmp(f, r + (exact % pass) * channels, frameBytes) == 0;)
+        for (const short* f;
+             (f = capture.next()) && std::memcmp(f, r + (exact % pass) * channels, frameBytes) == 0;)
             ++exact;
         return exact;
     }
@@ -233,8 +238,8 @@ int main(int argc, char** argv)
 
     const QDir bundled(QStringLiteral(QUORVALE_BUILD_APP_DIR));
     std::vector<Source> sources {
-        {bundled.filePath(QStringLiteral("Rain.wav")), false, {}, 0},
-        {bundled.filePath(QStringLiteral("Ocean Waves.mp3")), true, {}, 0},
+        { bundled.filePath(QStringLiteral("Rain.wav")), false, {}, 0 },
+        { bundled.filePath(QStringLiteral("Ocean Waves.mp3")), true, {}, 0 },
     };
     int rate = 0;
     for (Source& source : sources) {
@@ -278,7 +283,8 @@ int main(int argc, char** argv)
             auto player = std::make_unique<AudioPlayer>();
             player->initWithURL(url.get());
             player->play();
-            std::int64_t until = players < 2 ? std::int64_t(30) * rate : std::min(perPlayer, totalTarget - handedTotal);
+            std::int64_t until
+                = players < 2 ? std::int64_t(30) * rate : std::min(perPlayer, totalTarget - handedTotal);
             // An MP3's capture is checked pass against pass: it needs three and more.
             if (source.mp3)
                 until = std::max(until, source.passFrames * 16 / 5);
@@ -291,7 +297,8 @@ int main(int argc, char** argv)
                 if (now != last) {
                     last = now;
                     stalled.restart();
-                    if (peakAfterFirstMinute < 0 && handedTotal + now - handedBefore >= std::int64_t(60) * rate)
+                    if (peakAfterFirstMinute < 0
+                        && handedTotal + now - handedBefore >= std::int64_t(60) * rate)
                         peakAfterFirstMinute = peakResidentKib();
                 } else if (stalled.elapsed() > 10000) {
                     fail("the player stopped handing samples over", players, now - handedBefore);
@@ -308,7 +315,8 @@ int main(int argc, char** argv)
             for (const auto& [fd, name] : after)
                 if (!before.count(fd))
                     std::printf("  left open after player %d: %d -> %s\n", players, fd, qPrintable(name));
-            fail("descriptors changed over a player's life", std::int64_t(before.size()), std::int64_t(after.size()));
+            fail("descriptors changed over a player's life", std::int64_t(before.size()),
+                std::int64_t(after.size()));
         }
         const std::int64_t handed = audio::outputStatistics().framesHandedToSink - handedBefore;
         // The next player's capture goes to a file of its own, so this one is complete.
@@ -334,7 +342,8 @@ int main(int argc, char** argv)
             fail("a capture departs from the loop before the stop's ramp-out", players, exact);
         if (qEnvironmentVariableIsSet("QUORVALE_SOAK_VERBOSE"))
             std::printf("  player %d (%s): %lld frames handed, %lld exact, last sample level %d\n", players,
-                source.mp3 ? "mp3" : "wav", static_cast<long long>(handed), static_cast<long long>(exact), endLevel);
+                source.mp3 ? "mp3" : "wav", static_cast<long long>(handed), static_cast<long long>(exact),
+                endLevel);
         handedTotal += handed;
         capturedTotal += captured;
         exactTotal += exact;
@@ -349,18 +358,22 @@ int main(int argc, char** argv)
     if (openDescriptors() != afterWarmUp)
         fail("descriptors changed between the first minute and the end");
 
-    std::printf("soak: %.1f minutes of audio (%lld frames at %d Hz) through %d players, %.1f minutes per player, "
-                "WAV and MP3 by turns, in %.1f s\n",
+    std::printf(
+        "soak: %.1f minutes of audio (%lld frames at %d Hz) through %d players, %.1f minutes per player, "
+        "WAV and MP3 by turns, in %.1f s\n",
         double(handedTotal) / rate / 60, static_cast<long long>(handedTotal), rate, players, minutesPerPlayer,
         double(clock.elapsed()) / 1000.0);
-    std::printf("  frames: %lld handed to the sink, %lld captured, %lld exactly the loop (%lld whole passes), "
-                "%lld in the players' stop ramps\n",
+    std::printf(
+        "  frames: %lld handed to the sink, %lld captured, %lld exactly the loop (%lld whole passes), "
+        "%lld in the players' stop ramps\n",
         static_cast<long long>(handedTotal), static_cast<long long>(capturedTotal),
         static_cast<long long>(exactTotal), static_cast<long long>(passes),
         static_cast<long long>(capturedTotal - exactTotal));
-    std::printf("  peak resident memory: %ld KiB after the first minute of audio, %ld KiB at the end: %+.2f %% "
-                "(limit +2 %%)\n",
-        peakAfterFirstMinute, peakAtEnd, 100.0 * double(peakAtEnd - peakAfterFirstMinute) / double(peakAfterFirstMinute));
+    std::printf(
+        "  peak resident memory: %ld KiB after the first minute of audio, %ld KiB at the end: %+.2f %% "
+        "(limit +2 %%)\n",
+        peakAfterFirstMinute, peakAtEnd,
+        100.0 * double(peakAtEnd - peakAfterFirstMinute) / double(peakAfterFirstMinute));
     std::printf("  stops: %d of %d players ended without ramping out\n", unramped, players);
     printProcessMemory();
     if (capturedTotal != handedTotal)

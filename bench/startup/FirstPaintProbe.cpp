@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,8 +64,8 @@ private:
             // What reached the output, so that a figure is never taken from a
             // program that played nothing.
             const audio::OutputStatistics output = audio::outputStatistics();
-            std::printf("frames-played %lld server-streams %d\n", static_cast<long long>(output.framesHandedToSink),
-                output.serverStreams);
+            std::printf("frames-played %lld server-streams %d\n",
+                static_cast<long long>(output.framesHandedToSink), output.serverStreams);
             printProcessMemory();
             std::fflush(nullptr);
             std::_Exit(0);

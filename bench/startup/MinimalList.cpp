@@ -1,8 +1,8 @@
 // The peer: a minimal Qt Widgets program that lists a directory's entries in one
 // list and shows it, the lean way (a string list model in a list view whose rows
-// are all of one height), so that the figure does not flatter the program. Like the probe, QUORVALE_PROBE=startup ends it as soon as the
-// list has first been painted; QUORVALE_PROBE=memory waits QUORVALE_PROBE_SECONDS
-// after that and prints its resident memory.
+// are all of one height), so that the figure does not flatter the program. Like the probe,
+// QUORVALE_PROBE=startup ends it as soon as the list has first been painted; QUORVALE_PROBE=memory waits
+// QUORVALE_PROBE_SECONDS after that and prints its resident memory.
 #include "ProcessMemory.h"
 
 #include <QApplication>
@@ -10,7 +10,6 @@
 #include <QListView>
 #include <QStringListModel>
 #include <QTimer>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,7 +51,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
         return 2;
     }
-    QStringListModel names(QDir(QString::fromLocal8Bit(argv[1])).entryList(QDir::Files | QDir::NoDotAndDotDot));
+    QStringListModel names(
+        QDir(QString::fromLocal8Bit(argv[1])).entryList(QDir::Files | QDir::NoDotAndDotDot));
     QListView list;
     list.setUniformItemSizes(true);
     list.setModel(&names);

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,9 +22,10 @@ struct SpawnResult {
 
 // Runs a program with extra environment variables ("NAME=value"), waits for it and
 // times it; its stderr goes to /dev/null.
-inline SpawnResult spawnAndTime(const QString& program, const QStringList& arguments, const QStringList& environment)
+inline SpawnResult spawnAndTime(
+    const QString& program, const QStringList& arguments, const QStringList& environment)
 {
-    std::vector<QByteArray> argvBytes {program.toLocal8Bit()};
+    std::vector<QByteArray> argvBytes { program.toLocal8Bit() };
     for (const QString& a : arguments)
         argvBytes.push_back(a.toLocal8Bit());
     std::vector<char*> argv;

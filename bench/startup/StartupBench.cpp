@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,7 +21,10 @@ int main(int argc, char** argv)
     const QString appDir = home.path() + QStringLiteral("/Quorvale.app");
     // The list shows names only, so the files can be empty.
     for (int i = 0; i < sounds; ++i) {
-        const QString name = QStringLiteral("%1/Sound %2.%3").arg(appDir).arg(i, 5, 10, QLatin1Char('0')).arg(i % 3 ? "wav" : "mp3");
+        const QString name = QStringLiteral("%1/Sound %2.%3")
+                                 .arg(appDir)
+                                 .arg(i, 5, 10, QLatin1Char('0'))
+                                 .arg(i % 3 ? "wav" : "mp3");
         const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
             std::perror("open");
@@ -31,9 +33,10 @@ int main(int argc, char** argv)
         ::close(fd);
     }
 
-    const QStringList environment {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("QUORVALE_PROBE=startup")};
-    const QStringList quorvaleArguments {QStringLiteral("--home"), home.path()};
-    const QStringList peerArguments {appDir};
+    const QStringList environment { QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+        QStringLiteral("QUORVALE_PROBE=startup") };
+    const QStringList quorvaleArguments { QStringLiteral("--home"), home.path() };
+    const QStringList peerArguments { appDir };
     // One unmeasured start of each: the first start makes the preferences
     // database, and both find the files and libraries in the page cache afterwards.
     if (!spawnAndTime(QStringLiteral(QUORVALE_PROBE), quorvaleArguments, environment).ok
@@ -53,7 +56,9 @@ int main(int argc, char** argv)
         peer.push_back(p.seconds);
     }
     const double q = median(quorvale), p = median(peer);
-    std::printf("start-up to the first painted main screen, %d sounds, median of %d starts each:\n", sounds, rounds);
-    std::printf("  Quorvale %.1f ms, minimal Qt list %.1f ms: %.2f x (goal: at most 1.5 x)\n", q * 1000, p * 1000, q / p);
+    std::printf(
+        "start-up to the first painted main screen, %d sounds, median of %d starts each:\n", sounds, rounds);
+    std::printf("  Quorvale %.1f ms, minimal Qt list %.1f ms: %.2f x (goal: at most 1.5 x)\n", q * 1000,
+        p * 1000, q / p);
     return 0;
 }

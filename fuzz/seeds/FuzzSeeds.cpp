@@ -3,15 +3,14 @@
 // listings, and short sound files of every format the player reads (and the
 // project's own sound maker writes: 16-bit and unsigned 8-bit WAV, MP3 with the
 // LAME tag), in both extensions' contents.
-#include <lame/lame.h>
-#include <sndfile.h>
-#include <sqlite3.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <lame/lame.h>
+#include <sndfile.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -56,38 +55,41 @@ void database(const fs::path& path, const std::vector<const char*>& statements)
     sqlite3_close(db);
 }
 
-constexpr const char* createPref = "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), "
-                                   "'seconds' CHAR(2), 'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))";
+constexpr const char* createPref
+    = "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), "
+      "'seconds' CHAR(2), 'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))";
 
 void preferenceSeeds(const fs::path& dir)
 {
     // Small pages keep the seeds small, so the mutations land in what matters.
     const char* small = "PRAGMA page_size=512";
     database(dir / "default-row.db",
-        {small, createPref, "INSERT INTO pref VALUES ('0', '1', '0', '0', '0', '1', '5')"});
+        { small, createPref, "INSERT INTO pref VALUES ('0', '1', '0', '0', '0', '1', '5')" });
     database(dir / "set-row.db",
-        {small, createPref, "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')"});
+        { small, createPref, "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')" });
     database(dir / "two-rows.db",
-        {small, createPref, "INSERT INTO pref VALUES ('1', '1', '1', '1', '1', '1', '1')",
-            "INSERT INTO pref VALUES ('0', '0', '0', '45', 'abc', '0', 'it''s')"});
+        { small, createPref, "INSERT INTO pref VALUES ('1', '1', '1', '1', '1', '1', '1')",
+            "INSERT INTO pref VALUES ('0', '0', '0', '45', 'abc', '0', 'it''s')" });
     database(dir / "nulls-and-numbers.db",
-        {small, createPref, "INSERT INTO pref VALUES (NULL, 1, 0.5, -1, 99999999999, x'00ff', '')"});
+        { small, createPref, "INSERT INTO pref VALUES (NULL, 1, 0.5, -1, 99999999999, x'00ff', '')" });
     database(dir / "three-columns.db",
-        {small, "CREATE TABLE pref (play, cplay, auto)", "INSERT INTO pref VALUES ('1', '1', '1')"});
+        { small, "CREATE TABLE pref (play, cplay, auto)", "INSERT INTO pref VALUES ('1', '1', '1')" });
     database(dir / "nine-columns.db",
-        {small, "CREATE TABLE pref (a, b, c, d, e, f, g, h, i)",
-            "INSERT INTO pref VALUES ('1', '1', '1', '5', '2', '1', '9', 'x', 'y')"});
-    database(dir / "empty-table.db", {small, createPref});
-    database(dir / "other-table.db", {small, "CREATE TABLE other (x)", "INSERT INTO other VALUES (1)"});
+        { small, "CREATE TABLE pref (a, b, c, d, e, f, g, h, i)",
+            "INSERT INTO pref VALUES ('1', '1', '1', '5', '2', '1', '9', 'x', 'y')" });
+    database(dir / "empty-table.db", { small, createPref });
+    database(dir / "other-table.db", { small, "CREATE TABLE other (x)", "INSERT INTO other VALUES (1)" });
     database(dir / "view.db",
-        {small, "CREATE TABLE t (a, b, c, d, e, f, g)", "INSERT INTO t VALUES ('1', '1', '0', '7', '1', '1', '3')",
-            "CREATE VIEW pref AS SELECT * FROM t"});
+        { small, "CREATE TABLE t (a, b, c, d, e, f, g)",
+            "INSERT INTO t VALUES ('1', '1', '0', '7', '1', '1', '3')",
+            "CREATE VIEW pref AS SELECT * FROM t" });
     database(dir / "trigger.db",
-        {small, createPref, "INSERT INTO pref VALUES ('0', '1', '0', '0', '0', '1', '5')",
-            "CREATE TRIGGER keep BEFORE UPDATE ON pref BEGIN SELECT RAISE(IGNORE); END"});
+        { small, createPref, "INSERT INTO pref VALUES ('0', '1', '0', '0', '0', '1', '5')",
+            "CREATE TRIGGER keep BEFORE UPDATE ON pref BEGIN SELECT RAISE(IGNORE); END" });
     database(dir / "wal.db",
-        {small, "PRAGMA journal_mode=WAL", createPref, "INSERT INTO pref VALUES ('1', '1', '1', '2', '3', '1', '4')",
-            "PRAGMA wal_checkpoint(TRUNCATE)"});
+        { small, "PRAGMA journal_mode=WAL", createPref,
+            "INSERT INTO pref VALUES ('1', '1', '1', '2', '3', '1', '4')",
+            "PRAGMA wal_checkpoint(TRUNCATE)" });
     writeFile(dir / "empty.db", "");
     writeFile(dir / "text.db", "this is not an SQLite file at all\n");
     writeFile(dir / "header-only.db", bytesOf("SQLite format 3\0") + std::string(84, '\0'));
@@ -96,7 +98,8 @@ void preferenceSeeds(const fs::path& dir)
 void catalogueSeeds(const fs::path& dir)
 {
     // Byte 0: bit 0 UTF-16 names, bit 1 the first name is a directory of the home.
-    writeFile(dir / "plain.bin", bytesOf("\0rain.wav/Thunder.MP3/a.b.wav/song.mp3.txt/notes.wavy/.wav/readme.txt"));
+    writeFile(
+        dir / "plain.bin", bytesOf("\0rain.wav/Thunder.MP3/a.b.wav/song.mp3.txt/notes.wavy/.wav/readme.txt"));
     writeFile(dir / "quotes-newlines.bin", bytesOf("\0it's \"x\".wav/line\nbreak.mp3/ space .Mp3"));
     writeFile(dir / "invalid-utf8.bin", bytesOf("\0\xff\xfe.wav/caf\xc3\xa9.mp3/\xc3.wav/\xed\xa0\x80.mp3"));
     writeFile(dir / "app-dir.bin", bytesOf("\2A.app/x.wav/y.mp3"));
@@ -118,8 +121,9 @@ std::vector<float> tone(int rate, int channels, double seconds)
         for (int c = 0; c < channels; ++c) {
             noise = noise * 1664525u + 1013904223u;
             const double t = static_cast<double>(i) / rate;
-            samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] = static_cast<float>(
-                0.5 * std::sin(2.0 * M_PI * (440.0 + 110.0 * c) * t) + 0.05 * ((noise >> 8) / 16777216.0 - 0.5));
+            samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)]
+                = static_cast<float>(0.5 * std::sin(2.0 * M_PI * (440.0 + 110.0 * c) * t)
+                    + 0.05 * ((noise >> 8) / 16777216.0 - 0.5));
         }
     }
     return samples;
@@ -138,7 +142,8 @@ void wav(const fs::path& path, int format, int rate, int channels)
         return;
     }
     const std::vector<float> samples = tone(rate, channels, 0.05);
-    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(channels)));
+    sf_writef_float(
+        file, samples.data(), static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(channels)));
     sf_close(file);
 }
 
@@ -200,21 +205,21 @@ void audioSeeds(const fs::path& dir)
         int channels;
     };
     const Wav wavs[] = {
-        {"pcm16-stereo-44100.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2},
-        {"pcm16-mono-22050.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1},
-        {"pcmu8-mono-8000.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 8000, 1},
-        {"pcmu8-stereo-11025.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 11025, 2},
-        {"pcm24-stereo-48000.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48000, 2},
-        {"pcm32-mono-44100.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 44100, 1},
-        {"float-stereo-44100.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2},
-        {"double-mono-8000.wav", SF_FORMAT_WAV | SF_FORMAT_DOUBLE, 8000, 1},
-        {"ulaw-mono-8000.wav", SF_FORMAT_WAV | SF_FORMAT_ULAW, 8000, 1},
-        {"alaw-stereo-8000.wav", SF_FORMAT_WAV | SF_FORMAT_ALAW, 8000, 2},
-        {"ima-adpcm-mono-22050.wav", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 22050, 1},
-        {"ms-adpcm-stereo-22050.wav", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 22050, 2},
-        {"gsm-mono-8000.wav", SF_FORMAT_WAV | SF_FORMAT_GSM610, 8000, 1},
-        {"wavex-pcm16-6ch-48000.wav", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 48000, 6},
-        {"rf64-pcm16-stereo-44100.wav", SF_FORMAT_RF64 | SF_FORMAT_PCM_16, 44100, 2},
+        { "pcm16-stereo-44100.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2 },
+        { "pcm16-mono-22050.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1 },
+        { "pcmu8-mono-8000.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 8000, 1 },
+        { "pcmu8-stereo-11025.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 11025, 2 },
+        { "pcm24-stereo-48000.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48000, 2 },
+        { "pcm32-mono-44100.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 44100, 1 },
+        { "float-stereo-44100.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2 },
+        { "double-mono-8000.wav", SF_FORMAT_WAV | SF_FORMAT_DOUBLE, 8000, 1 },
+        { "ulaw-mono-8000.wav", SF_FORMAT_WAV | SF_FORMAT_ULAW, 8000, 1 },
+        { "alaw-stereo-8000.wav", SF_FORMAT_WAV | SF_FORMAT_ALAW, 8000, 2 },
+        { "ima-adpcm-mono-22050.wav", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 22050, 1 },
+        { "ms-adpcm-stereo-22050.wav", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 22050, 2 },
+        { "gsm-mono-8000.wav", SF_FORMAT_WAV | SF_FORMAT_GSM610, 8000, 1 },
+        { "wavex-pcm16-6ch-48000.wav", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 48000, 6 },
+        { "rf64-pcm16-stereo-44100.wav", SF_FORMAT_RF64 | SF_FORMAT_PCM_16, 44100, 2 },
     };
     for (const Wav& w : wavs)
         wav(dir / w.name, w.format, w.rate, w.channels);
@@ -226,12 +231,12 @@ void audioSeeds(const fs::path& dir)
         bool vbr, lameTag, id3;
     };
     const Mp3 mp3s[] = {
-        {"cbr-stereo-44100-lametag.mp3", 44100, 2, false, true, false},
-        {"vbr-stereo-44100-lametag.mp3", 44100, 2, true, true, false},
-        {"cbr-mono-22050-lametag.mp3", 22050, 1, false, true, false},
-        {"vbr-mono-16000-id3.mp3", 16000, 1, true, true, true},
-        {"cbr-mono-8000-mpeg25.mp3", 8000, 1, false, false, false},
-        {"cbr-stereo-48000-untagged.mp3", 48000, 2, false, false, true},
+        { "cbr-stereo-44100-lametag.mp3", 44100, 2, false, true, false },
+        { "vbr-stereo-44100-lametag.mp3", 44100, 2, true, true, false },
+        { "cbr-mono-22050-lametag.mp3", 22050, 1, false, true, false },
+        { "vbr-mono-16000-id3.mp3", 16000, 1, true, true, true },
+        { "cbr-mono-8000-mpeg25.mp3", 8000, 1, false, false, false },
+        { "cbr-stereo-48000-untagged.mp3", 48000, 2, false, false, true },
     };
     for (const Mp3& m : mp3s)
         mp3(dir / m.name, m.rate, m.channels, m.vbr, m.lameTag, m.id3);
@@ -248,7 +253,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path root = argv[1];
-    for (const char* target : {"preferences", "catalogue", "audio"})
+    for (const char* target : { "preferences", "catalogue", "audio" })
         fs::create_directories(root / target);
     preferenceSeeds(root / "preferences");
     catalogueSeeds(root / "catalogue");

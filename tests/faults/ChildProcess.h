@@ -5,7 +5,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QString>
-
 #include <csignal>
 #include <functional>
 #include <sched.h>
@@ -26,10 +25,10 @@ inline ChildOutcome runInChild(const std::function<QString()>& body, unsigned li
 {
     int channel[2];
     if (::pipe(channel) != 0)
-        return {false, {}, QStringLiteral("no pipe")};
+        return { false, {}, QStringLiteral("no pipe") };
     const pid_t pid = ::fork();
     if (pid < 0)
-        return {false, {}, QStringLiteral("no fork")};
+        return { false, {}, QStringLiteral("no fork") };
     if (pid == 0) {
         ::close(channel[0]);
         // A hang ends the child with SIGALRM, which the parent reports.
@@ -55,14 +54,15 @@ inline ChildOutcome runInChild(const std::function<QString()>& body, unsigned li
     }
     ::close(channel[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     ChildOutcome outcome;
     outcome.answer = QString::fromUtf8(answer);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         outcome.finished = true;
     else if (WIFSIGNALED(status))
-        outcome.failure = WTERMSIG(status) == SIGALRM ? QStringLiteral("hung") : QStringLiteral("killed by signal %1").arg(WTERMSIG(status));
+        outcome.failure = WTERMSIG(status) == SIGALRM
+            ? QStringLiteral("hung")
+            : QStringLiteral("killed by signal %1").arg(WTERMSIG(status));
     else
         outcome.failure = QStringLiteral("exit status %1").arg(WEXITSTATUS(status));
     return outcome;
@@ -77,7 +77,8 @@ inline QString makeReadOnlyForThisProcess(const QString& directory)
 {
     const QByteArray path = QFile::encodeName(directory);
     if (::geteuid() != 0) {
-        QDirIterator files(directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator files(
+            directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext())
             QFile::setPermissions(files.next(), QFile::ReadOwner | QFile::ExeOwner);
         QFile::setPermissions(directory, QFile::ReadOwner | QFile::ExeOwner);

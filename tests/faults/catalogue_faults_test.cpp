@@ -11,7 +11,6 @@
 #include "system/shell/SharedState.h"
 
 #include <QFile>
-
 #include <fcntl.h>
 #include <ftw.h>
 #include <gtest/gtest.h>
@@ -23,9 +22,9 @@ namespace {
 
 struct Entry {
     QByteArray bytes;
-    bool sound;     // holds ".wav" or ".mp3", letter case ignored
-    bool findable;  // its name decodes to a text that encodes back to the same bytes,
-                    // and it is exactly name.type with a regular file behind it
+    bool sound; // holds ".wav" or ".mp3", letter case ignored
+    bool findable; // exactly name.type, with a name that decodes to a text that
+                   // encodes back to the same bytes
 };
 
 // Removes a tree by the bytes of its names: QDir (and so QTemporaryDir) works on
@@ -34,9 +33,11 @@ void removeTreeByBytes(const QString& root)
 {
     ::nftw(
         QFile::encodeName(root).constData(),
-        [](const char* path, const struct stat*, int, struct FTW*) { ::remove(path);
-            return 0; }, 16,
-        FTW_DEPTH | FTW_PHYS);
+        [](const char* path, const struct stat*, int, struct FTW*) {
+            ::remove(path);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
 }
 
 bool isUtf8RoundTrip(const QByteArray& bytes)
@@ -48,21 +49,37 @@ bool isUtf8RoundTrip(const QByteArray& bytes)
 std::vector<Entry> awkwardEntries()
 {
     const char* const pieces[] = {
-        "plain %1.wav", "two words %1.mp3", "line\nbreak %1.wav", "tab\there %1.MP3", "it's %1.wav",
-        "\"quoted\" %1.Mp3", " leading space %1.wav", "trailing space %1.mp3 ", "back\\slash %1.wav",
-        "semi;colon & pipe | %1.mp3", "\xff\xfe not utf8 %1.wav", "caf\xe9 latin1 %1.mp3", "\xc0\xaf overlong %1.wav",
-        "\xed\xa0\x80 surrogate %1.mp3", "a.b.%1.wav", "song %1.mp3.txt", "notes %1.wavy", "readme %1.txt",
-        "\xe2\x80\xae rtl %1.wav", "emoji \xf0\x9f\x8e\xb5 %1.mp3",
+        "plain %1.wav",
+        "two words %1.mp3",
+        "line\nbreak %1.wav",
+        "tab\there %1.MP3",
+        "it's %1.wav",
+        "\"quoted\" %1.Mp3",
+        " leading space %1.wav",
+        "trailing space %1.mp3 ",
+        "back\\slash %1.wav",
+        "semi;colon & pipe | %1.mp3",
+        "\xff\xfe not utf8 %1.wav",
+        "caf\xe9 latin1 %1.mp3",
+        "\xc0\xaf overlong %1.wav",
+        "\xed\xa0\x80 surrogate %1.mp3",
+        "a.b.%1.wav",
+        "song %1.mp3.txt",
+        "notes %1.wavy",
+        "readme %1.txt",
+        "\xe2\x80\xae rtl %1.wav",
+        "emoji \xf0\x9f\x8e\xb5 %1.mp3",
     };
     std::vector<Entry> entries;
     for (int i = 0; i < 10000; ++i) {
-        const QByteArray name = QByteArray(pieces[i % std::size(pieces)]).replace("%1", QByteArray::number(i));
+        const QByteArray name
+            = QByteArray(pieces[i % std::size(pieces)]).replace("%1", QByteArray::number(i));
         const QString decoded = QFile::decodeName(name);
         const bool sound = decoded.contains(QLatin1String(".wav"), Qt::CaseInsensitive)
             || decoded.contains(QLatin1String(".mp3"), Qt::CaseInsensitive);
         const qsizetype dot = decoded.indexOf(u'.');
         const bool exact = sound && decoded.size() == dot + 4;
-        entries.push_back({name, sound, exact && isUtf8RoundTrip(name)});
+        entries.push_back({ name, sound, exact && isUtf8RoundTrip(name) });
     }
     return entries;
 }
@@ -137,28 +154,29 @@ TEST(CatalogueFaults, TenThousandAwkwardEntriesAreRowsAndLookUpSafely)
 
 // The same directory in the launched program: the list holds every sound, scrolls to
 // its end and paints, and a tap on any row, found or not, leaves the program going.
-class LargeCatalogueScreen : public ScreensTest {
-};
+class LargeCatalogueScreen : public ScreensTest { };
 
 TEST_F(LargeCatalogueScreen, TenThousandAwkwardEntriesAreListedPaintedAndTapped)
 {
     const std::vector<Entry> entries = awkwardEntries();
     const qsizetype sounds = makeEntries(container, entries);
-    store({.play = "1"});
+    store({ .play = "1" });
     launch();
     UITableView* list = table();
     ASSERT_EQ(list->numberOfRowsInAllSections(), sounds);
-    const NSInteger rows[] = {0, 1, 10, sounds / 2, sounds - 2, sounds - 1};
+    const NSInteger rows[] = { 0, 1, 10, sounds / 2, sounds - 2, sounds - 1 };
     for (const NSInteger row : rows) {
         SCOPED_TRACE(row);
         tapRow(static_cast<int>(row));
         EXPECT_FALSE(window->grab().isNull());
-        // Empty files make silent players; names that do not decode find no file.
+        // An empty file makes a silent player, which Stop/Pause stops; a name that
+        // does not decode, or a directory, finds no file, and Stop/Pause finds none
+        // either. Either way nothing is left playing.
         click(find<UIBarButtonItem>("btnStop"));
-        if (root->audioPlayer())
-            click(find<UIBarButtonItem>("btnStop"));
+        EXPECT_EQ(root->audioPlayer(), nullptr);
+        EXPECT_EQ(find<UIBarButtonItem>("btnStop")->title(), QStringLiteral("Play"));
     }
     click(find<UIBarButtonItem>("btnRandom"));
-    EXPECT_EQ(storedRow(), (QStringList {"1", "1", "0", "0", "0", "1", "5"}));
+    EXPECT_EQ(storedRow(), (QStringList { "1", "1", "0", "0", "0", "1", "5" }));
     removeTreeByBytes(container.appDir());
 }

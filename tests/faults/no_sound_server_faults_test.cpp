@@ -7,7 +7,6 @@
 #include "system/screens/ScreensFixture.h"
 
 #include <QTemporaryDir>
-
 #include <sndfile.h>
 
 using namespace testaudio;
@@ -20,7 +19,8 @@ protected:
     {
         // A server address where nothing answers, set before anything in this
         // process has asked for sound.
-        qputenv("PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:%1/nothing-here").arg(nowhere.path())));
+        qputenv(
+            "PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:%1/nothing-here").arg(nowhere.path())));
         ScreensTest::SetUp();
         audio::useServerSink();
         audio::resetOutputStatistics();
@@ -35,14 +35,15 @@ protected:
 
 TEST_F(NoSoundServer, TheQueueEnginePlaysToNowhereAtThePaceOfTheClock)
 {
-    store({.play = "1"});
+    store({ .play = "1" });
     launch();
     const QStringList storedBefore = storedRow();
     tapRow(0);
     ASSERT_NE(root->audioPlayer(), nullptr);
     EXPECT_EQ(find<UIBarButtonItem>("btnStop")->title(), QStringLiteral("Pause"));
     // A quarter of a second of sound goes to nowhere, and not all of it at once.
-    ASSERT_TRUE(QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink >= 44100 / 4; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink >= 44100 / 4; }, 10000));
     EXPECT_EQ(audio::outputStatistics().serverStreams, 0);
     EXPECT_LT(audio::outputStatistics().framesHandedToSink, 44100 * 30);
 
@@ -59,7 +60,7 @@ TEST_F(NoSoundServer, TheQueueEnginePlaysToNowhereAtThePaceOfTheClock)
 
 TEST_F(NoSoundServer, TheMediaControllerPlaysToNowhereAndTheProgramGoesOn)
 {
-    store({.play = "0"});
+    store({ .play = "0" });
     launch();
     const QStringList storedBefore = storedRow();
     tapRow(0);

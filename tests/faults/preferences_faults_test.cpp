@@ -11,7 +11,7 @@
 
 #include <QDir>
 #include <QFile>
-
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 const char* const createPref = "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), "
                                "'seconds' CHAR(2), 'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))";
-const QStringList storedRow = {"1", "0", "1", "30", "2", "0", "12"};
+const QStringList storedRow = { "1", "0", "1", "30", "2", "0", "12" };
 
 void storeUsersRow(const TestContainer& container)
 {
@@ -41,8 +41,8 @@ QString text(const OptionalText& value)
 // The preferences in memory, as one line.
 QString memory()
 {
-    return QStringList {text(strPlay), text(strCPlay), text(strAuto), text(tHoldS), text(tHoldM), text(strWebViewer),
-        text(strDelay), QString::number(veskTimer)}
+    return QStringList { text(strPlay), text(strCPlay), text(strAuto), text(tHoldS), text(tHoldM),
+        text(strWebViewer), text(strDelay), QString::number(veskTimer) }
         .join(u' ');
 }
 
@@ -170,7 +170,7 @@ TEST(PreferencesFaults, ReadOnlyDocumentsKeepTheStoredPreferencesAndTheProgramGo
     EXPECT_EQ(lines[0], "1 0 1 30 2 0 12 150");
     EXPECT_EQ(lines[1], "1 0 1 30 2 0 12 150");
     EXPECT_EQ(contents(container.databaseFile()), before);
-    EXPECT_EQ(sqliteRows(container.databaseFile()), QList<QStringList> {storedRow});
+    EXPECT_EQ(sqliteRows(container.databaseFile()), QList<QStringList> { storedRow });
 }
 
 TEST(PreferencesFaults, FirstStartInReadOnlyDocumentsRunsOnTheFallbackValues)
@@ -196,7 +196,7 @@ TEST(PreferencesFaults, FirstStartInReadOnlyDocumentsRunsOnTheFallbackValues)
 
 TEST(PreferencesFaults, MissingDocumentsOrContainerRunOnTheFallbackValues)
 {
-    for (const bool wholeContainer : {false, true}) {
+    for (const bool wholeContainer : { false, true }) {
         TestContainer container;
         QDir(container.documents()).removeRecursively();
         if (wholeContainer)
@@ -227,10 +227,12 @@ TEST(PreferencesFaults, ADatabaseHeldExclusivelyByAnotherProcessIsLeftIntactAndW
         ASSERT_TRUE(other.release());
     }
     EXPECT_TRUE(integrityOk(container.databaseFile()));
-    EXPECT_EQ(sqliteRows(container.databaseFile()), (QList<QStringList> {{"1", "0", "1", "30", "2", "9", "12"}}));
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "1", "0", "1", "30", "2", "9", "12" } }));
     // The next appearance stores the values that memory kept.
     appear();
-    EXPECT_EQ(sqliteRows(container.databaseFile()), (QList<QStringList> {{"1", "0", "1", "45", "7", "9", "9"}}));
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "1", "0", "1", "45", "7", "9", "9" } }));
     EXPECT_EQ(memory(), "1 0 1 45 7 9 9 465");
 }
 
@@ -250,7 +252,8 @@ TEST(PreferencesFaults, AWriteBackDuringAnotherProcesssWriteNeitherHangsNorDamag
         ASSERT_TRUE(other.release());
     }
     EXPECT_TRUE(integrityOk(container.databaseFile()));
-    EXPECT_EQ(sqliteRows(container.databaseFile()), (QList<QStringList> {{"1", "0", "1", "30", "2", "9", "12"}}));
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "1", "0", "1", "30", "2", "9", "12" } }));
 }
 
 // A lock that another process holds only for a moment (a backup tool, a second
@@ -269,8 +272,42 @@ TEST(PreferencesFaults, AWriteBackWaitsOutABriefLockOfAnotherProcess)
         appear();
         ASSERT_TRUE(other.release());
     }
-    EXPECT_EQ(sqliteRows(container.databaseFile()), (QList<QStringList> {{"1", "0", "1", "45", "7", "9", "9"}}));
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "1", "0", "1", "45", "7", "9", "9" } }));
     EXPECT_EQ(memory(), "1 0 1 45 7 9 9 465");
+}
+
+// A first start on a full disk: opening the database makes an empty file, and the
+// table cannot be written. Once there is room again the preferences should be
+// stored. As the store is defined, a file that exists is never provisioned again,
+// so the empty file keeps every later start on the fallback values and every switch
+// unstored until the user deletes it; this stays disabled until that is mended.
+TEST(PreferencesFaults, DISABLED_AFirstStartOnAFullDiskStoresThePreferencesOnceThereIsRoom)
+{
+    TestContainer container;
+    const QByteArray documents = QFile::encodeName(container.documents());
+    const ChildOutcome outcome = runInChild([&] {
+        // A private file system of one page for the documents directory.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", documents.constData(), "tmpfs", 0, "size=4k") != 0)
+            return QStringLiteral("skip");
+        preferences::startDatabase();
+        const QString fileAfterFullStart = QString::number(QFileInfo(container.databaseFile()).size());
+        // Room again, then a later start that turns auto shut-off on and appears.
+        ::mount("tmpfs", documents.constData(), "tmpfs", MS_REMOUNT, "size=1m");
+        resetSharedStateForTesting();
+        preferences::startDatabase();
+        preferences::executeStatement(preferences::switchStatement(preferences::Switch::AutoShutOff, true));
+        appear();
+        // And the start after that.
+        resetSharedStateForTesting();
+        preferences::startDatabase();
+        return fileAfterFullStart + u' ' + text(strAuto);
+    });
+    ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+    if (outcome.answer == QLatin1String("skip"))
+        GTEST_SKIP() << "no private mount namespace for a small file system";
+    EXPECT_EQ(outcome.answer, "0 1");
 }
 
 TEST(PreferencesFaults, ADatabaseReplacedByABrokenFileBetweenRunsIsNeitherFatalNorDestroyed)
@@ -280,7 +317,8 @@ TEST(PreferencesFaults, ADatabaseReplacedByABrokenFileBetweenRunsIsNeitherFatalN
     {
         TestContainer source;
         storeUsersRow(source);
-        sqliteRun(source.databaseFile(), "CREATE TABLE padding (x); INSERT INTO padding VALUES (randomblob(9000))");
+        sqliteRun(
+            source.databaseFile(), "CREATE TABLE padding (x); INSERT INTO padding VALUES (randomblob(9000))");
         real = contents(source.databaseFile());
     }
     ASSERT_GT(real.size(), 8192);
@@ -294,12 +332,12 @@ TEST(PreferencesFaults, ADatabaseReplacedByABrokenFileBetweenRunsIsNeitherFatalN
         bool unchanged; // no statement can succeed on it, so the bytes stay as they are
     };
     const Case cases[] = {
-        {"random bytes", QByteArray(5000, '\x5a'), true},
-        {"zero length", QByteArray(), false},
-        {"truncated to its first page", real.left(4096), false},
-        {"truncated mid-page", real.left(6000), false},
-        {"pages overwritten", damagedPages, false},
-        {"header only", real.left(100), true},
+        { "random bytes", QByteArray(5000, '\x5a'), true },
+        { "zero length", QByteArray(), false },
+        { "truncated to its first page", real.left(4096), false },
+        { "truncated mid-page", real.left(6000), false },
+        { "pages overwritten", damagedPages, false },
+        { "header only", real.left(100), true },
     };
     for (const Case& c : cases) {
         TestContainer container;
@@ -309,7 +347,8 @@ TEST(PreferencesFaults, ADatabaseReplacedByABrokenFileBetweenRunsIsNeitherFatalN
             const QString started = memory();
             changeOnSettingsScreen();
             appear();
-            preferences::executeStatement(preferences::switchStatement(preferences::Switch::AutoShutOff, true));
+            preferences::executeStatement(
+                preferences::switchStatement(preferences::Switch::AutoShutOff, true));
             preferences::readRow(processRow2);
             return started;
         });

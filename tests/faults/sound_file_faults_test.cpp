@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <sndfile.h>
 
 using namespace testaudio;
@@ -96,24 +95,24 @@ protected:
 TEST_F(SoundFileFaults, ASoundChangedBetweenListingAndPlayingNeitherCrashesNorLoopsWithoutEnd)
 {
     const Case cases[] = {
-        {"Deleted.wav", "wav", Fault::Delete},
-        {"Emptied.wav", "wav", Fault::Empty},
-        {"Emptied.mp3", "mp3", Fault::Empty},
-        {"Header cut.wav", "wav", Fault::KeepBytes, 20},
-        {"Header only.wav", "wav", Fault::KeepBytes, 44},
-        {"Half the data.wav", "wav", Fault::KeepBytes, 44 + 44100, nullptr, true},
-        {"First frame cut.mp3", "mp3", Fault::KeepBytes, 300},
-        {"Half the frames.mp3", "mp3", Fault::KeepBytes, 2000, nullptr, true},
-        {"Now an mp3.wav", "wav", Fault::ReplaceBy, 0, "mp3", true},
-        {"Now a wav.mp3", "mp3", Fault::ReplaceBy, 0, "wav", true},
-        {"Now a text.mp3", "mp3", Fault::ReplaceBy, 0, "text"},
-        {"Now a picture.wav", "wav", Fault::ReplaceBy, 0, "png"},
-        {"Now a directory.wav", "wav", Fault::Directory},
+        { "Deleted.wav", "wav", Fault::Delete },
+        { "Emptied.wav", "wav", Fault::Empty },
+        { "Emptied.mp3", "mp3", Fault::Empty },
+        { "Header cut.wav", "wav", Fault::KeepBytes, 20 },
+        { "Header only.wav", "wav", Fault::KeepBytes, 44 },
+        { "Half the data.wav", "wav", Fault::KeepBytes, 44 + 44100, nullptr, true },
+        { "First frame cut.mp3", "mp3", Fault::KeepBytes, 300 },
+        { "Half the frames.mp3", "mp3", Fault::KeepBytes, 2000, nullptr, true },
+        { "Now an mp3.wav", "wav", Fault::ReplaceBy, 0, "mp3", true },
+        { "Now a wav.mp3", "mp3", Fault::ReplaceBy, 0, "wav", true },
+        { "Now a text.mp3", "mp3", Fault::ReplaceBy, 0, "text" },
+        { "Now a picture.wav", "wav", Fault::ReplaceBy, 0, "png" },
+        { "Now a directory.wav", "wav", Fault::Directory },
     };
     container.writeFile(container.appDir() + QStringLiteral("/Good.wav"), wavBytes());
     for (const Case& c : cases)
         container.writeFile(container.appDir() + u'/' + QLatin1String(c.file), content(c.madeAs));
-    store({.play = "1"});
+    store({ .play = "1" });
     launch();
     ASSERT_EQ(theVesks.size(), static_cast<qsizetype>(std::size(cases)) + 1);
     const QStringList storedBefore = storedRow();
@@ -136,7 +135,7 @@ TEST_F(SoundFileFaults, ASoundChangedBetweenListingAndPlayingNeitherCrashesNorLo
         EXPECT_EQ(find<UIBarButtonItem>("btnStop")->title(), QStringLiteral("Play"));
         const Sound played = capture.finish();
         if (c.plays) {
-            EXPECT_GE(played.frames(), std::size_t {44100 / 2});
+            EXPECT_GE(played.frames(), std::size_t { 44100 / 2 });
             EXPECT_FALSE(isSilent(played));
         } else {
             EXPECT_TRUE(isSilent(played)) << played.frames() << " frames";
@@ -156,7 +155,7 @@ TEST_F(SoundFileFaults, ASoundCutShortWhileItPlaysGoesOnOrFallsSilentAndStops)
 {
     const QString path = container.appDir() + QStringLiteral("/Shrinking.wav");
     container.writeFile(path, wavBytes());
-    store({.play = "1"});
+    store({ .play = "1" });
     launch();
     CaptureSession capture;
     tapRow(rowOf(QStringLiteral("Shrinking")));

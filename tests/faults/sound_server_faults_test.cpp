@@ -8,20 +8,17 @@
 #include "system/screens/ScreensFixture.h"
 
 #include <QTemporaryDir>
-
 #include <algorithm>
-#include <cstring>
 #include <sndfile.h>
 
 using namespace testaudio;
 
 namespace {
 
+// Whether a raw recording holds anything but silence.
 bool heard(const QByteArray& raw)
 {
-    std::vector<std::int16_t> samples(std::size_t(raw.size()) / 2);
-    std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
-    return std::any_of(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; });
+    return std::any_of(raw.begin(), raw.end(), [](char byte) { return byte != 0; });
 }
 
 class SoundServerFaults : public ScreensTest, public ::testing::WithParamInterface<const char*> {
@@ -37,24 +34,25 @@ protected:
         // Two seconds of sound: the queue engine loops it, the media controller plays
         // it once, long enough to be cut off by the server's end.
         const QString path = container.appDir() + QStringLiteral("/Tone.wav");
-        ASSERT_TRUE(writeWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100 * 2, 2, 44100)));
-        store({.play = GetParam()});
+        ASSERT_TRUE(
+            writeWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100 * 2, 2, 44100)));
+        store({ .play = GetParam() });
         launch();
     }
 
-    // Taps the sound until the server plays it (Qt reconnects to a server that
-    // came back only after a few seconds), for at most about 20 s.
+    // Taps the sound until the server plays it, as a user would tap again: Qt
+    // reconnects to a server that came back only after a few seconds. Each tap gets
+    // a few seconds to be heard; about 45 s in all.
     bool tapUntilHeard()
     {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            auto recorder = server.record();
-            if (!recorder->waitUntilFlowing())
-                continue;
+        auto recorder = server.record();
+        if (!recorder->waitUntilFlowing(10000))
+            return false;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const qsizetype before = recorder->data().size();
             tapRow(0);
-            QTest::qWait(700);
-            if (heard(recorder->stop()))
+            if (QTest::qWaitFor([&] { return heard(recorder->data().mid(before)); }, 3500))
                 return true;
-            QTest::qWait(300);
         }
         return false;
     }
@@ -82,7 +80,9 @@ TEST_P(SoundServerFaults, TheServerKilledWhileASoundPlaysLeavesTheProgramGoingOn
     EXPECT_EQ(storedRow(), storedBefore);
 
     ASSERT_TRUE(server.restart()) << server.log().toStdString();
-    EXPECT_TRUE(tapUntilHeard()) << "nothing was heard after the server came back";
+    audio::resetOutputStatistics();
+    EXPECT_TRUE(tapUntilHeard()) << "nothing was heard after the server came back; queues that reached it: "
+                                 << audio::outputStatistics().serverStreams;
     click(find<UIBarButtonItem>("btnStop"));
     EXPECT_EQ(storedRow(), storedBefore);
 }

@@ -32,8 +32,8 @@ export LSAN_OPTIONS="suppressions=$root/.ci/sanitizers/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/.ci/sanitizers/ubsan.supp"
 cmake --preset asan -B "$build-asan"
 cmake --build "$build-asan" -j "$jobs"
-# Two kinds of tests run only in the build above. Under the sanitizers' slowdown,
-# Qt 6.4's GStreamer media player can deadlock inside QMediaPlayer::setSource (its
+# Two kinds of tests run only in the build above. On a slow or busy machine (most
+# often under the sanitizers' slowdown) Qt 6.4's GStreamer media player can deadlock inside QMediaPlayer::setSource (its
 # streaming thread links a new pad while the main thread flushes the pipeline), so
 # the tests that start the media controller are left out here; and Qt's PulseAudio
 # client often does not reconnect within the test's 45 s to a sound server that was

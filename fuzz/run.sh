@@ -47,10 +47,10 @@ rm -rf "$build/seeds"
 
 pids=()
 names=()
-for spec in "${targets[@]}"; do
-  t=${spec%%:*}
+for choice in "${targets[@]}"; do
+  t=${choice%%:*}
   n=$workers
-  [ "$spec" != "$t" ] && n=${spec#*:}
+  [ "$choice" != "$t" ] && n=${choice#*:}
   names+=("$t:$n")
   mkdir -p "$build/corpus/$t" "$build/artifacts/$t" "$build/logs"
   args=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -print_final_stats=1

@@ -32,14 +32,11 @@ export LSAN_OPTIONS="suppressions=$root/.ci/sanitizers/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/.ci/sanitizers/ubsan.supp"
 cmake --preset asan -B "$build-asan"
 cmake --build "$build-asan" -j "$jobs"
-# Two kinds of tests run only in the build above. On a slow or busy machine (most
-# often under the sanitizers' slowdown) Qt 6.4's GStreamer media player can deadlock inside QMediaPlayer::setSource (its
-# streaming thread links a new pad while the main thread flushes the pipeline), so
-# the tests that start the media controller are left out here; and Qt's PulseAudio
-# client often does not reconnect within the test's 45 s to a sound server that was
-# killed and started again. Both are about Qt's threads and timing, not about the
-# memory safety of the project's code.
-run_tests "$build-asan" -E 'MediaController|SoundServerFaults\.TheServerKilledWhileASoundPlaysLeavesTheProgramGoingOn' \
+# One test runs only in the build above: Qt's PulseAudio client often does not
+# reconnect within the test's 45 s to a sound server that was killed and started
+# again when the sanitizers slow it down. That is Qt's timing, not the memory
+# safety of the project's code.
+run_tests "$build-asan" -E 'SoundServerFaults\.TheServerKilledWhileASoundPlaysLeavesTheProgramGoingOn/QueueEngine' \
   || failed+=("tests with sanitizers")
 
 if [ -n "${QUORVALE_FUZZ_SECONDS:-}" ]; then

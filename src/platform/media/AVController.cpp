@@ -3,6 +3,7 @@
 #include "platform/foundation/Diagnostic.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -64,6 +65,8 @@ void AVController::dropPlayer()
         m_player->stop();
         m_player.reset();
     }
+    // The device outlives the player that reads it.
+    m_device.reset();
 }
 
 // Hands a new player the first file at or after index that exists; when none is
@@ -79,8 +82,20 @@ void AVController::startAt(qsizetype index)
             foundation::diagnostic() << "media controller: no file at" << file.filePath();
             continue;
         }
+        // The player reads the file through a device of ours rather than from its
+        // URL. Handed a URL, Qt 6.4's GStreamer player seeks the new pipeline while
+        // its decoder may already be linking the sound output on a streaming thread,
+        // and the two can wait for each other's locks for ever (a frozen window).
+        // Read through a device, no data flows until the event loop runs again, so
+        // the decoder cannot be half-way through linking while that seek goes on.
+        auto device = std::make_unique<QFile>(file.absoluteFilePath());
+        if (!device->open(QIODevice::ReadOnly)) {
+            foundation::diagnostic() << "media controller: cannot open" << file.filePath() << device->errorString();
+            continue;
+        }
         m_index = index;
         m_currentPath = file.filePath();
+        m_device = std::move(device);
         m_player = std::make_unique<QMediaPlayer>();
         m_player->setAudioOutput(m_output.get());
         connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &AVController::onMediaStatusChanged);
@@ -88,7 +103,9 @@ void AVController::startAt(qsizetype index)
             [path = *m_currentPath](QMediaPlayer::Error, const QString& reason) {
                 foundation::diagnostic() << "media controller:" << path << reason;
             });
-        m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+        // The URL names the source (and must be given: the player plays nothing
+        // without one); the bytes come from the device.
+        m_player->setSourceDevice(m_device.get(), QUrl::fromLocalFile(file.absoluteFilePath()));
         m_player->play();
         emit pathHanded(*m_currentPath);
         return;

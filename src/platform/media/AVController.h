@@ -9,6 +9,7 @@
 #include <optional>
 
 class QAudioOutput;
+class QIODevice;
 
 // The controller that plays a media queue, on Qt Multimedia's QMediaPlayer and
 // QAudioOutput. It plays the feeder's files in order, each once, then stops: it is
@@ -54,6 +55,7 @@ private:
 
     std::unique_ptr<QAudioOutput> m_output; // none once shut down
     std::unique_ptr<QMediaPlayer> m_player; // the current file's, while one is handed
+    std::unique_ptr<QIODevice> m_device; // what m_player reads the file through
     std::shared_ptr<MPArrayQueueFeeder> m_feeder;
     // The queue position that is playing, or that play starts from.
     qsizetype m_index = 0;

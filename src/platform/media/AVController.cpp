@@ -61,10 +61,11 @@ void AVController::shutDown()
 void AVController::dropPlayer()
 {
     ++m_generation;
-    if (m_player) {
-        m_player->stop();
-        m_player.reset();
-    }
+    // The player is let go without QMediaPlayer::stop(): stopping waits, up to a
+    // second, for the pipeline to fill again at its start, and a pipeline that reads
+    // through our device only fills when the event loop runs. Releasing it takes
+    // the pipeline down at once.
+    m_player.reset();
     // The device outlives the player that reads it.
     m_device.reset();
 }

@@ -9,7 +9,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -261,4 +266,39 @@ TEST_F(MediaController, AFileThatIsMissingOrCannotBeDecodedPlaysNothingAndTheQue
         ASSERT_TRUE(eventually([&] { return avc.currentPath() == good && avc.isPlaying(); }));
         EXPECT_EQ(handed(spy), c.reachesThePlayer ? QStringList({ c.path, good }) : QStringList { good });
     }
+}
+
+// Qt's GStreamer player, handed a file's URL, could freeze the thread that handed it
+// when its decoder linked the sound output at the same moment: file after file is
+// started here, and a watchdog ends the run with a message if one start never
+// returns (a frozen main thread cannot report a failure itself).
+TEST_F(MediaController, StartingFileAfterFileNeverFreezes)
+{
+    const QString paths[] = { tone("One.wav", 30), tone("Two.wav", 30) };
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!finished.wait_for(lock, std::chrono::seconds(120), [&] { return done; })) {
+            std::fputs("StartingFileAfterFileNeverFreezes: a start froze\n", stderr);
+            std::abort();
+        }
+    });
+
+    AVController avc;
+    for (int start = 0; start < 40; ++start) {
+        const QString& path = paths[start % 2];
+        avc.setQueueFeeder(MPArrayQueueFeeder::initWithPaths({ path }));
+        avc.play(nullptr);
+        ASSERT_TRUE(eventually([&] { return avc.isPlaying(); })) << "start " << start;
+        EXPECT_EQ(avc.currentPath(), path);
+    }
+
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QLayout>
@@ -66,6 +67,21 @@ private:
         return nullptr;
     }
 };
+
+// The screens hold only the platform's own classes and Qt's standard widgets, which
+// the loader makes without plugins. Made with Qt's plugin directories in view,
+// QUiLoader loads every Qt Designer plugin installed on the machine (and with them
+// Qt Quick, QML and Quick Widgets: 4.6 MiB of resident memory when measured),
+// so it is made with none in view, and the directories are put back at once for
+// the rest of the program (image formats, sound, accessibility).
+std::unique_ptr<Loader> makeLoader()
+{
+    const QStringList pluginDirectories = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    auto loader = std::make_unique<Loader>();
+    QCoreApplication::setLibraryPaths(pluginDirectories);
+    return loader;
+}
 
 // Shows and hides a caption with the control it names.
 class CaptionFollower : public QObject {
@@ -148,10 +164,10 @@ std::unique_ptr<QWidget> loadScreenDescription(const QString& name)
         foundation::diagnostic() << "screen description" << name << "not found";
         return nullptr;
     }
-    Loader loader;
-    std::unique_ptr<QWidget> root(loader.load(&file));
+    const std::unique_ptr<Loader> loader = makeLoader();
+    std::unique_ptr<QWidget> root(loader->load(&file));
     if (!root)
-        foundation::diagnostic() << "screen description" << name << ":" << loader.errorString();
+        foundation::diagnostic() << "screen description" << name << ":" << loader->errorString();
     return root;
 }
 

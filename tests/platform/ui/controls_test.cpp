@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -199,3 +200,20 @@ TEST_F(ControlsTest, AScreenDescriptionThatDoesNotExistGivesNoView)
 }
 
 } // namespace
+
+// Loading a screen must not bring in Qt Designer's plugins (Qt Quick and QML with
+// them), which the screens never use, and must leave Qt's plugin directories as they
+// were for everything else the program loads.
+TEST_F(ControlsTest, LoadingAScreenLoadsNoDesignerPluginAndKeepsThePluginDirectories)
+{
+    const QStringList before = QCoreApplication::libraryPaths();
+    for (const char* name : { "MainWindow", "SettingsView", "HelpView" })
+        EXPECT_NE(ui::loadScreenDescription(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(QCoreApplication::libraryPaths(), before);
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("/designer/")) << "a Qt Designer plugin was loaded";
+    EXPECT_FALSE(mapped.contains("libQt6Quick.so")) << "Qt Quick was loaded";
+}

@@ -179,6 +179,53 @@ TEST_F(AudioQueueTest, ImmediateStopRampsOutAtOnceAndHandsEveryBufferBack)
         EXPECT_LE(sound.samples[2 * i], sound.samples[2 * (i - 1)]);
 }
 
+// A sink that has taken every frame there was (here an unpaced one; for a real one,
+// a player that fell behind) leaves a stop nothing to fade or play out: the last
+// frame heard fades out instead of the wave breaking off at full level, whether
+// the stop is immediate or not.
+TEST_F(AudioQueueTest, AStopAfterTheSinkTookEverythingStillRampsOut)
+{
+    for (const bool immediate : { true, false }) {
+        Fixture f(1, 1000);
+        const std::int64_t before = audio::outputStatistics().framesHandedToSink;
+        f.enqueueAll();
+        AudioQueueStart(f.queue, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return audio::outputStatistics().framesHandedToSink == before + 1000; }, 5000));
+        ASSERT_EQ(isRunning(f.queue), 1u); // starved, not stopped
+        AudioQueueStop(f.queue, immediate);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isRunning(f.queue) == 0; }, 5000));
+        EXPECT_EQ(audio::outputStatistics().framesHandedToSink, before + 1000 + 221) << immediate;
+    }
+    // A wave already at rest has nothing to fade: the stop is over at once.
+    Fixture silent(1, 1000);
+    std::memset(silent.buffers[0]->mAudioData, 0, 4000);
+    const std::int64_t before = audio::outputStatistics().framesHandedToSink;
+    silent.enqueueAll();
+    AudioQueueStart(silent.queue, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return audio::outputStatistics().framesHandedToSink == before + 1000; }, 5000));
+    AudioQueueStop(silent.queue, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isRunning(silent.queue) == 0; }, 5000));
+    EXPECT_EQ(audio::outputStatistics().framesHandedToSink, before + 1000);
+    AudioQueueDispose(silent.queue, true);
+    silent.queue = nullptr;
+
+    // Each stop: the buffer at its level, then 5 ms (221 frames) fading to silence.
+    const Sound sound = capture.finish();
+    ASSERT_EQ(sound.frames(), 2 * (1000u + 221u) + 1000u);
+    for (const std::size_t start : { std::size_t(0), std::size_t(1221) }) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(sound.samples[2 * (start + 999)], 1000 / 32768.0f);
+        EXPECT_LT(sound.samples[2 * (start + 1000)], 1000 / 32768.0f);
+        for (std::size_t i = start + 1000; i < start + 1221; ++i) {
+            EXPECT_LE(sound.samples[2 * i], sound.samples[2 * (i - 1)]) << i;
+            EXPECT_EQ(sound.samples[2 * i], sound.samples[2 * i + 1]) << i;
+        }
+        EXPECT_EQ(sound.samples[2 * (start + 1220)], 0.0f);
+    }
+}
+
 TEST_F(AudioQueueTest, VolumeScalesWhatIsHeard)
 {
     Fixture f(1, 1000);

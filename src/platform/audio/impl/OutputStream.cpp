@@ -17,6 +17,7 @@ constexpr std::size_t kSpareStorageKept = 4;
 OutputStream::OutputStream(const OutputFormat& format)
     : m_format(format)
     , m_rampFrames(std::max<std::size_t>(1, std::size_t(std::lround(format.rate * kRampSeconds))))
+    , m_lastFrame(std::size_t(std::max(format.bytesPerFrame(), 0)))
     , m_levels(std::size_t(std::max(format.channels, 0)), AudioQueueLevelMeterState { 0, 0 })
 {
 }
@@ -85,6 +86,8 @@ void OutputStream::pause()
     std::lock_guard lock(m_mutex);
     if (m_state == State::Running || m_state == State::Draining) {
         m_state = State::Paused;
+        // The sound already broke off here; a later stop has nothing to fade.
+        m_lastFrameHeard = false;
         std::fill(m_levels.begin(), m_levels.end(), AudioQueueLevelMeterState { 0, 0 });
     }
 }
@@ -99,7 +102,8 @@ void OutputStream::stop(bool immediate)
         switch (m_state) {
         case State::Running:
         case State::Draining:
-            if (immediate) {
+            if (immediate || (m_chunks.empty() && m_lastFrameHeard)) {
+                // With nothing left to play out, the last frame heard fades out.
                 m_state = State::RampingOut;
                 m_rampTaken = 0;
             } else if (m_chunks.empty()) {
@@ -207,6 +211,8 @@ void OutputStream::endLocked(std::vector<BufferTag>& done)
     m_chunks.clear();
     m_state = State::Ended;
     m_rampTaken = 0;
+    m_lastFrameHeard = false;
+    m_inTail = false;
     std::fill(m_levels.begin(), m_levels.end(), AudioQueueLevelMeterState { 0, 0 });
 }
 
@@ -251,12 +257,18 @@ std::size_t OutputStream::pull(char* out, std::size_t maxFrames)
         } else {
             applyGain(out, written, 0, 0);
         }
+        // A stop can find the sink has taken every frame there was (an unpaced sink,
+        // or a player that fell behind): the ramp then goes on from the last frame
+        // heard, so the wave comes to rest rather than breaking off with a click.
+        keepLastFrame(out, written);
+        if (m_state == State::RampingOut && m_chunks.empty() && written < limit)
+            written += fadeLastFrame(out + written * frameBytes, limit - written, m_rampTaken + written);
         if (m_metering && written > 0)
             measure(out, written);
 
         if (m_state == State::RampingOut) {
             m_rampTaken += written;
-            if (m_rampTaken >= m_rampFrames || m_chunks.empty()) {
+            if (m_rampTaken >= m_rampFrames || (m_chunks.empty() && !m_inTail)) {
                 endLocked(done);
                 ended = true;
             }
@@ -313,6 +325,48 @@ void OutputStream::applyGain(char* out, std::size_t frames, std::size_t framesAf
                 samples[c] = float(samples[c] * gain);
         }
     }
+}
+
+void OutputStream::keepLastFrame(const char* out, std::size_t frames)
+{
+    if (frames == 0)
+        return;
+    const std::size_t frameBytes = m_lastFrame.size();
+    std::memcpy(m_lastFrame.data(), out + (frames - 1) * frameBytes, frameBytes);
+    m_lastFrameHeard = std::any_of(m_lastFrame.begin(), m_lastFrame.end(), [](char b) { return b != 0; });
+}
+
+// Writes frames frames of the last frame heard, fading to silence at the ramp's
+// end, or none if the wave was at rest. rampDone: the ramp's frames already
+// written, this pull's included.
+std::size_t OutputStream::fadeLastFrame(char* out, std::size_t frames, std::size_t rampDone)
+{
+    if (!m_lastFrameHeard)
+        return 0;
+    const std::size_t frameBytes = m_lastFrame.size();
+    if (!m_inTail) {
+        m_inTail = true;
+        m_tailFrom = rampDone;
+    }
+    const std::size_t span = m_rampFrames - m_tailFrom;
+    const int channels = m_format.channels;
+    for (std::size_t i = 0; i < frames; ++i) {
+        // Step 1 of the tail is the first frame after the last one heard.
+        const std::size_t step = rampDone + i + 1 - m_tailFrom;
+        const double gain = double(span - std::min(step, span)) / double(span);
+        char* frame = out + i * frameBytes;
+        std::memcpy(frame, m_lastFrame.data(), frameBytes);
+        if (m_format.type == SampleType::Int16) {
+            auto* samples = reinterpret_cast<std::int16_t*>(frame);
+            for (int c = 0; c < channels; ++c)
+                samples[c] = std::int16_t(std::lround(samples[c] * gain));
+        } else {
+            auto* samples = reinterpret_cast<float*>(frame);
+            for (int c = 0; c < channels; ++c)
+                samples[c] = float(samples[c] * gain);
+        }
+    }
+    return frames;
 }
 
 // The meter shows the current level: that of the last 50 ms handed over (all of a

@@ -64,6 +64,8 @@ private:
     std::size_t framesQueued() const;
     void applyGain(char* out, std::size_t frames, std::size_t fromEnd, std::size_t rampStep);
     void measure(const char* out, std::size_t frames);
+    void keepLastFrame(const char* out, std::size_t frames);
+    std::size_t fadeLastFrame(char* out, std::size_t frames, std::size_t rampDone);
     void endLocked(std::vector<BufferTag>& done);
     void wake();
 
@@ -79,6 +81,13 @@ private:
     float m_volume = 1.0f;
     float m_appliedVolume = 1.0f;
     std::size_t m_rampTaken = 0; // frames of the ramp-out already played
+    // The last frame handed to the sink, as heard, while the wave is not at rest:
+    // a stop that finds nothing left to fade fades this frame out instead.
+    std::vector<char> m_lastFrame;
+    bool m_lastFrameHeard = false;
+    // Where, in the ramp-out, the frames ran out and the fade of m_lastFrame began.
+    std::size_t m_tailFrom = 0;
+    bool m_inTail = false;
     bool m_metering = false;
     std::vector<AudioQueueLevelMeterState> m_levels;
 };

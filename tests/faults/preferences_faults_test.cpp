@@ -278,11 +278,10 @@ TEST(PreferencesFaults, AWriteBackWaitsOutABriefLockOfAnotherProcess)
 }
 
 // A first start on a full disk: opening the database makes an empty file, and the
-// table cannot be written. Once there is room again the preferences should be
-// stored. As the store is defined, a file that exists is never provisioned again,
-// so the empty file keeps every later start on the fallback values and every switch
-// unstored until the user deletes it; this stays disabled until that is mended.
-TEST(PreferencesFaults, DISABLED_AFirstStartOnAFullDiskStoresThePreferencesOnceThereIsRoom)
+// table cannot be written. Once there is room again the preferences are stored: an
+// empty file is provisioned like a missing one, instead of keeping every later
+// start on the fallback values and every switch unstored.
+TEST(PreferencesFaults, AFirstStartOnAFullDiskStoresThePreferencesOnceThereIsRoom)
 {
     TestContainer container;
     const QByteArray documents = QFile::encodeName(container.documents());

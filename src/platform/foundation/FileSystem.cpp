@@ -124,6 +124,15 @@ bool copyItemAtPath_toPath(const QString& source, const QString& destination)
     return ok;
 }
 
+bool removeEmptyFileAtPath(const QString& path)
+{
+    const QByteArray native = nativePath(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != 0)
+        return false;
+    return ::unlink(native.constData()) == 0;
+}
+
 std::optional<QStringList> directoryContentsAtPath(const QString& path)
 {
     DIR* directory = ::opendir(nativePath(path).constData());

@@ -30,6 +30,10 @@ bool fileExistsAtPath(const QString& path);
 // file and leaves no partial file behind on failure.
 bool copyItemAtPath_toPath(const QString& source, const QString& destination);
 
+// Removes the file at a path if it is a regular file of no bytes, which holds
+// nothing to lose; anything else is left alone. Answers whether it removed one.
+bool removeEmptyFileAtPath(const QString& path);
+
 // The names of a directory's entries, one level deep, without "." and "..";
 // none when the path cannot be listed. The names come in a stable order, by name
 // with letter case ignored (then by exact name), so the list a user sees is

@@ -101,6 +101,11 @@ QString databasePath()
 bool initializeDb()
 {
     dbFilePath = databasePath();
+    // A file of no bytes holds no preferences. It is what a first start on a full
+    // disk leaves behind: SQLite made the file but could not write the table into
+    // it. Kept, it would be "a file at the path" at every later start, so nothing
+    // would ever be provisioned or stored; it is provisioned like a missing file.
+    foundation::removeEmptyFileAtPath(*dbFilePath);
     if (foundation::fileExistsAtPath(*dbFilePath))
         return true;
     const OptionalText templatePath = NSBundle::mainBundle().pathForResource_ofType(

@@ -110,7 +110,6 @@ TEST(PreferencesDatabase, AnUnusableExistingFileIsNeitherReplacedNorRead)
     };
     const Case cases[] = {
         {"not a database", nullptr, QByteArray("this is not an SQLite file at all, just text\n")},
-        {"empty file", nullptr, QByteArray()},
         {"no table", "CREATE TABLE other (x)", {}},
         {"empty table", "CREATE TABLE pref ('play', 'cplay', 'auto', 'seconds', 'minutes', 'webviewer', 'delay')", {}},
     };
@@ -133,6 +132,29 @@ TEST(PreferencesDatabase, AnUnusableExistingFileIsNeitherReplacedNorRead)
         if (!c.sql) {
             EXPECT_EQ(contents(container.databaseFile()), before) << c.what;
         }
+    }
+}
+
+// A file of no bytes holds no preferences (a first start on a full disk leaves one):
+// it is provisioned as a missing file is, from the template or by the creation step.
+TEST(PreferencesDatabase, AnEmptyFileIsProvisionedLikeAMissingOne)
+{
+    {
+        TestContainer container;
+        makeTemplate(container, "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')");
+        container.writeFile(container.databaseFile(), {});
+        preferences::startDatabase();
+        EXPECT_EQ(contents(container.databaseFile()), contents(container.appDir() + QStringLiteral("/pref.db")));
+        EXPECT_EQ(strDelay, "12");
+        EXPECT_EQ(veskTimer, 150);
+    }
+    resetSharedStateForTesting();
+    {
+        TestContainer container;
+        container.writeFile(container.databaseFile(), {});
+        preferences::startDatabase();
+        EXPECT_EQ(sqliteRows(container.databaseFile()), QList<QStringList>{defaultRow});
+        EXPECT_EQ(strPlay, "0");
     }
 }
 

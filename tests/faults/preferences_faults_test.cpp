@@ -359,6 +359,35 @@ TEST(PreferencesFaults, ADatabaseReplacedByABrokenFileBetweenRunsIsNeitherFatalN
     }
 }
 
+// A database file is outside input: one whose pref is a view that never ends (rows
+// without end, or a count that never finishes) must not hang the start or the
+// settings screen's return. Every access is bounded in time.
+TEST(PreferencesFaults, APrefViewThatNeverEndsDoesNotHangTheProgram)
+{
+    const char* views[] = {
+        "CREATE VIEW pref AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+        "SELECT '1', '1', '1', '30', '2', '1', '7' FROM r",
+        "CREATE VIEW pref AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+        "SELECT count(*), 0, 0, 0, 0, 0, 0 FROM r",
+    };
+    for (const char* view : views) {
+        SCOPED_TRACE(view);
+        TestContainer container;
+        sqliteRun(container.databaseFile(), view);
+        const QByteArray before = contents(container.databaseFile());
+        const ChildOutcome outcome = runInChild(
+            [&] {
+                preferences::startDatabase();
+                changeOnSettingsScreen();
+                appear();
+                return QStringLiteral("done");
+            },
+            30);
+        EXPECT_TRUE(outcome.finished) << outcome.failure.toStdString();
+        EXPECT_EQ(contents(container.databaseFile()), before) << "the file is left as it was";
+    }
+}
+
 TEST(PreferencesFaults, ABrokenDirectoryAtTheDatabasePathIsNeitherFatalNorRemoved)
 {
     TestContainer container;

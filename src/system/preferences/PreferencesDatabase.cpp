@@ -8,11 +8,24 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace preferences {
 
 namespace {
+
+// The database file is outside input: a pref that is a view can be made to run
+// for ever (rows without end, a count that never finishes). The statements of one
+// access get this long in all, far beyond what a one-row table takes, and are then
+// interrupted like any failing statement, so the program never hangs on the file.
+constexpr auto kAccessTimeLimit = std::chrono::seconds(1);
+std::chrono::steady_clock::time_point accessDeadline;
+
+int interruptAfterDeadline(void*)
+{
+    return std::chrono::steady_clock::now() > accessDeadline ? 1 : 0;
+}
 
 // Step 1 of every access: open the file at dbPath (SQLite creates a missing one).
 // A failed open still leaves a handle that the executes fail on and the close frees.
@@ -23,6 +36,8 @@ void openDatabase()
     // storing a switch) is waited out, within a bound short enough not to be felt,
     // instead of failing the statement and losing the settings screen's values.
     sqlite3_busy_timeout(pDb, 500);
+    accessDeadline = std::chrono::steady_clock::now() + kAccessTimeLimit;
+    sqlite3_progress_handler(pDb, 10000, interruptAfterDeadline, nullptr);
 }
 
 void closeDatabase()

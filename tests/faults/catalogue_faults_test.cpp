@@ -5,12 +5,17 @@
 // finds nothing.
 #include "QtPrinting.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/FileSystem.h"
+#include "support/AudioCapture.h"
+#include "support/AudioFixtures.h"
 #include "support/Container.h"
 #include "system/catalogue/SoundCatalogue.h"
 #include "system/screens/ScreensFixture.h"
 #include "system/shell/SharedState.h"
 
 #include <QFile>
+#include <algorithm>
+#include <sndfile.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <gtest/gtest.h>
@@ -23,8 +28,7 @@ namespace {
 struct Entry {
     QByteArray bytes;
     bool sound; // holds ".wav" or ".mp3", letter case ignored
-    bool findable; // exactly name.type, with a name that decodes to a text that
-                   // encodes back to the same bytes
+    bool findable; // exactly name.type
 };
 
 // Removes a tree by the bytes of its names: QDir (and so QTemporaryDir) works on
@@ -38,11 +42,6 @@ void removeTreeByBytes(const QString& root)
             return 0;
         },
         16, FTW_DEPTH | FTW_PHYS);
-}
-
-bool isUtf8RoundTrip(const QByteArray& bytes)
-{
-    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
 }
 
 // 10,000 names built from awkward pieces, each one different.
@@ -74,12 +73,12 @@ std::vector<Entry> awkwardEntries()
     for (int i = 0; i < 10000; ++i) {
         const QByteArray name
             = QByteArray(pieces[i % std::size(pieces)]).replace("%1", QByteArray::number(i));
-        const QString decoded = QFile::decodeName(name);
+        const QString decoded = foundation::fileNameFromBytes(name);
         const bool sound = decoded.contains(QLatin1String(".wav"), Qt::CaseInsensitive)
             || decoded.contains(QLatin1String(".mp3"), Qt::CaseInsensitive);
         const qsizetype dot = decoded.indexOf(u'.');
         const bool exact = sound && decoded.size() == dot + 4;
-        entries.push_back({ name, sound, exact && isUtf8RoundTrip(name) });
+        entries.push_back({ name, sound, exact });
     }
     return entries;
 }
@@ -129,7 +128,7 @@ TEST(CatalogueFaults, TenThousandAwkwardEntriesAreRowsAndLookUpSafely)
     std::set<QString> findable;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].findable && i % 97 != 0)
-            findable.insert(QFile::decodeName(entries[i].bytes));
+            findable.insert(foundation::fileNameFromBytes(entries[i].bytes));
     }
     const NSBundle& bundle = NSBundle::mainBundle();
     qsizetype found = 0;
@@ -169,9 +168,9 @@ TEST_F(LargeCatalogueScreen, TenThousandAwkwardEntriesAreListedPaintedAndTapped)
         SCOPED_TRACE(row);
         tapRow(static_cast<int>(row));
         EXPECT_FALSE(window->grab().isNull());
-        // An empty file makes a silent player, which Stop/Pause stops; a name that
-        // does not decode, or a directory, finds no file, and Stop/Pause finds none
-        // either. Either way nothing is left playing.
+        // An empty file makes a silent player, which Stop/Pause stops; a directory
+        // finds no file, and Stop/Pause finds none either. Either way nothing is
+        // left playing.
         click(find<UIBarButtonItem>("btnStop"));
         EXPECT_EQ(root->audioPlayer(), nullptr);
         EXPECT_EQ(find<UIBarButtonItem>("btnStop")->title(), QStringLiteral("Play"));
@@ -179,4 +178,28 @@ TEST_F(LargeCatalogueScreen, TenThousandAwkwardEntriesAreListedPaintedAndTapped)
     click(find<UIBarButtonItem>("btnRandom"));
     EXPECT_EQ(storedRow(), (QStringList { "1", "1", "0", "0", "0", "1", "5" }));
     removeTreeByBytes(container.appDir());
+}
+
+// A sound whose name is not UTF-8 (here Latin-1, as old archives often hold) shows as
+// a row and plays: the lookup's path turns back into the file's own bytes.
+TEST_F(LargeCatalogueScreen, ASoundWhoseNameIsNotUtf8PlaysLikeAnyOther)
+{
+    const QString written = container.appDir() + QStringLiteral("/written.wav");
+    ASSERT_TRUE(testaudio::writeWav(written, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testaudio::testSignal(44100 / 2, 2, 44100)));
+    const QByteArray latin1 = QFile::encodeName(container.appDir()) + "/caf\xe9.wav";
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), latin1.constData()), 0);
+    store({ .play = "1" });
+    launch();
+    ASSERT_EQ(theVesks, QStringList { foundation::fileNameFromBytes("caf\xe9") });
+    EXPECT_EQ(NSBundle::mainBundle().pathForResource_ofType(theVesks[0], QStringLiteral("wav")),
+        foundation::fileNameFromBytes(latin1));
+
+    testaudio::CaptureSession capture;
+    tapRow(0);
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    ASSERT_TRUE(testaudio::CaptureSession::waitForFrames(44100));
+    click(find<UIBarButtonItem>("btnStop"));
+    const testaudio::Sound played = capture.finish();
+    EXPECT_TRUE(std::any_of(played.samples.begin(), played.samples.end(), [](float s) { return s != 0.0f; }));
+    ::unlink(latin1.constData());
 }

@@ -2,8 +2,8 @@
 
 #include "platform/audio/impl/Mp3FileReader.h"
 #include "platform/audio/impl/WavFileReader.h"
+#include "platform/foundation/FileSystem.h"
 
-#include <QFile>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -15,7 +15,7 @@ namespace audio {
 
 std::unique_ptr<AudioFileReader> openAudioFileReader(const QString& path, OSStatus& status)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(foundation::fileNameBytes(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         status = kAudioFileFileNotFoundError;
         return nullptr;

@@ -31,10 +31,82 @@ std::optional<QString>& homeOverride()
 
 QByteArray nativePath(const QString& path)
 {
-    return QFile::encodeName(path);
+    return fileNameBytes(path);
+}
+
+// The length of the valid UTF-8 sequence at bytes[i], or 0 if none starts there
+// (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, or
+// a sequence cut short).
+int validSequenceAt(const QByteArray& bytes, qsizetype i, char32_t& codePoint)
+{
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+    const unsigned char lead = byte(i);
+    int length = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1F, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0F, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07, smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    codePoint = value;
+    return length;
 }
 
 } // namespace
+
+QString fileNameFromBytes(const QByteArray& bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        char32_t codePoint = 0;
+        if (const int length = validSequenceAt(bytes, i, codePoint)) {
+            name.append(QString::fromUcs4(&codePoint, 1));
+            i += length;
+        } else {
+            name.append(QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[i]))));
+            ++i;
+        }
+    }
+    return name;
+}
+
+QByteArray fileNameBytes(const QString& name)
+{
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i].unicode();
+        const bool pair = QChar::isHighSurrogate(unit) && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+        if (unit >= 0xDC80 && unit <= 0xDCFF) {
+            bytes.append(char(unit - 0xDC00)); // a byte that was not UTF-8
+        } else if (QChar::isSurrogate(unit) && !pair) {
+            bytes.append("\xEF\xBF\xBD"); // no name read from a directory holds one
+        } else {
+            bytes.append(QString(name.constData() + i, pair ? 2 : 1).toUtf8());
+            i += pair ? 1 : 0;
+        }
+    }
+    return bytes;
+}
 
 QString NSHomeDirectory()
 {
@@ -143,7 +215,7 @@ std::optional<QStringList> directoryContentsAtPath(const QString& path)
         const char* name = entry->d_name;
         if ((name[0] == '.' && name[1] == '\0') || (name[0] == '.' && name[1] == '.' && name[2] == '\0'))
             continue;
-        names.append(QFile::decodeName(name));
+        names.append(fileNameFromBytes(QByteArray(name)));
     }
     ::closedir(directory);
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

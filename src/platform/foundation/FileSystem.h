@@ -6,10 +6,18 @@
 
 #include <optional>
 
-// Files and directories, as the system relies on them. Paths are texts; they are
-// handed to the operating system in the file system's own encoding, so a name that
-// is not valid UTF-8 never crashes anything (it may simply not be found again).
+// Files and directories, as the system relies on them. Paths are texts; names go
+// to and from the operating system through fileNameFromBytes and fileNameBytes, so
+// a name that is not valid UTF-8 lists, shows and opens like any other.
 namespace foundation {
+
+// A file name's bytes as a text, and back again, exactly. Valid UTF-8 decodes as
+// usual; each byte that is not part of a valid UTF-8 sequence (a name written in
+// Latin-1, say) becomes the lone surrogate U+DC00 + byte, which no valid name
+// holds, and turns back into that byte. So every name read from a directory opens
+// again, instead of losing its bytes to U+FFFD.
+QString fileNameFromBytes(const QByteArray& bytes);
+QByteArray fileNameBytes(const QString& name);
 
 // The per-user container that holds the documents directory and the application
 // directory. One place decides it: by default $XDG_DATA_HOME/quorvale, that is

@@ -1,11 +1,13 @@
 #include "platform/media/AVController.h"
 
 #include "platform/foundation/Diagnostic.h"
+#include "platform/foundation/FileSystem.h"
 
 #include <QAudioOutput>
 #include <QFile>
-#include <QFileInfo>
 #include <QUrl>
+#include <fcntl.h>
+#include <unistd.h>
 
 AVController::AVController(QObject* parent)
     : QObject(parent)
@@ -78,9 +80,9 @@ void AVController::startAt(qsizetype index)
     if (!m_output || !m_feeder)
         return;
     for (; index < m_feeder->itemCount(); ++index) {
-        const QFileInfo file(*m_feeder->pathAtIndex(index));
-        if (!file.isFile()) {
-            foundation::diagnostic() << "media controller: no file at" << file.filePath();
+        const QString path = *m_feeder->pathAtIndex(index);
+        if (!foundation::isRegularFileAtPath(path)) {
+            foundation::diagnostic() << "media controller: no file at" << path;
             continue;
         }
         // The player reads the file through a device of ours rather than from its
@@ -89,24 +91,29 @@ void AVController::startAt(qsizetype index)
         // and the two can wait for each other's locks for ever (a frozen window).
         // Read through a device, no data flows until the event loop runs again, so
         // the decoder cannot be half-way through linking while that seek goes on.
-        auto device = std::make_unique<QFile>(file.absoluteFilePath());
-        if (!device->open(QIODevice::ReadOnly)) {
-            foundation::diagnostic() << "media controller: cannot open" << file.filePath() << device->errorString();
+        // The file is opened by its name's own bytes, so that a name that is not
+        // UTF-8 plays too.
+        const int fd = ::open(foundation::fileNameBytes(path).constData(), O_RDONLY | O_CLOEXEC);
+        auto device = std::make_unique<QFile>();
+        if (fd < 0 || !device->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            foundation::diagnostic() << "media controller: cannot open" << path;
+            if (fd >= 0)
+                ::close(fd);
             continue;
         }
         m_index = index;
-        m_currentPath = file.filePath();
+        m_currentPath = path;
         m_device = std::move(device);
         m_player = std::make_unique<QMediaPlayer>();
         m_player->setAudioOutput(m_output.get());
         connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &AVController::onMediaStatusChanged);
         connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
-            [path = *m_currentPath](QMediaPlayer::Error, const QString& reason) {
+            [path](QMediaPlayer::Error, const QString& reason) {
                 foundation::diagnostic() << "media controller:" << path << reason;
             });
         // The URL names the source (and must be given: the player plays nothing
         // without one); the bytes come from the device.
-        m_player->setSourceDevice(m_device.get(), QUrl::fromLocalFile(file.absoluteFilePath()));
+        m_player->setSourceDevice(m_device.get(), QUrl::fromLocalFile(path));
         m_player->play();
         emit pathHanded(*m_currentPath);
         return;

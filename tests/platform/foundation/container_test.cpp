@@ -89,6 +89,38 @@ TEST(FileSystem, CopyNeverOverwritesAndFailsWithoutLeavingAFile)
     EXPECT_FALSE(foundation::directoryContentsAtPath(dir.path() + QStringLiteral("/none")).has_value());
 }
 
+// Every name a directory can hold comes back to its own bytes, so a sound whose name
+// is not UTF-8 (written in Latin-1, say) is found and opened again; valid UTF-8 reads
+// as usual.
+TEST(FileSystem, FileNamesTurnBackIntoTheirOwnBytes)
+{
+    const struct {
+        QByteArray bytes;
+        const char16_t* text; // nullptr: the text is not checked, only the round trip
+    } cases[] = {
+        { "plain.wav", u"plain.wav" },
+        { "caf\xc3\xa9 \xf0\x9f\x8e\xb5.mp3", u"caf\u00e9 \U0001F3B5.mp3" },
+        { "caf\xe9.wav", u"caf\xdce9.wav" }, // Latin-1
+        { "\xff\xfe name.wav", u"\xdcff\xdcfe name.wav" },
+        { "\xc0\xaf overlong", u"\xdcc0\xdcaf overlong" },
+        { "\xed\xa0\x80 surrogate", u"\xdced\xdca0\xdc80 surrogate" },
+        { "cut \xe2\x82", u"cut \xdce2\xdc82" },
+        { "\xf4\x90\x80\x80 beyond", nullptr },
+        { "stray \x80\xbf", nullptr },
+        { QByteArray(), u"" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        const QString name = foundation::fileNameFromBytes(c.bytes);
+        if (c.text) {
+            EXPECT_EQ(name, QString::fromUtf16(c.text));
+        }
+        EXPECT_EQ(foundation::fileNameBytes(name), c.bytes);
+    }
+    // A text that did not come from a directory still encodes, as UTF-8.
+    EXPECT_EQ(foundation::fileNameBytes(QString::fromUtf16(u"r\u00e9sum\u00e9")), QByteArray("r\xc3\xa9sum\xc3\xa9"));
+}
+
 TEST(FileSystem, DocumentsDirectoryAndPathJoining)
 {
     foundation::setHomeDirectory(QStringLiteral("/tmp/somewhere/"));

@@ -9,7 +9,7 @@ PACKAGES=(
   # window, screens, .ui loading
   qt6-base-dev qt6-svg-dev qt6-tools-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   # sound output and the media controller
-  qt6-multimedia-dev libqt6multimedia6
+  libpulse-dev qt6-multimedia-dev libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # audio files, bundled sounds, preferences
   libsndfile1-dev libmpg123-dev libmp3lame-dev libsqlite3-dev sqlite3

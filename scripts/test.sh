@@ -32,12 +32,7 @@ export LSAN_OPTIONS="suppressions=$root/.ci/sanitizers/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/.ci/sanitizers/ubsan.supp"
 cmake --preset asan -B "$build-asan"
 cmake --build "$build-asan" -j "$jobs"
-# One test runs only in the build above: Qt's PulseAudio client often does not
-# reconnect within the test's 45 s to a sound server that was killed and started
-# again when the sanitizers slow it down. That is Qt's timing, not the memory
-# safety of the project's code.
-run_tests "$build-asan" -E 'SoundServerFaults\.TheServerKilledWhileASoundPlaysLeavesTheProgramGoingOn/QueueEngine' \
-  || failed+=("tests with sanitizers")
+run_tests "$build-asan" || failed+=("tests with sanitizers")
 
 if [ -n "${QUORVALE_FUZZ_SECONDS:-}" ]; then
   bash fuzz/run.sh --build "$build-fuzz" --seconds "$QUORVALE_FUZZ_SECONDS" || failed+=("fuzzing")

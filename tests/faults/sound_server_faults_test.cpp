@@ -79,6 +79,9 @@ TEST_P(SoundServerFaults, TheServerKilledWhileASoundPlaysLeavesTheProgramGoingOn
     click(find<UIBarButtonItem>("btnStop"));
     EXPECT_EQ(storedRow(), storedBefore);
 
+    // The server comes back seconds later, as one restarted by hand would: a
+    // connection that was tried again only once, soon after the loss, would miss it.
+    QTest::qWait(4000);
     ASSERT_TRUE(server.restart()) << server.log().toStdString();
     audio::resetOutputStatistics();
     EXPECT_TRUE(tapUntilHeard()) << "nothing was heard after the server came back; queues that reached it: "

@@ -76,10 +76,15 @@ void Mp3Decoder::reset()
 }
 
 void Mp3Decoder::decode(
-    const void* data, UInt32 bytes, UInt32, const AudioStreamPacketDescription*, std::vector<char>& out)
+    const void* data, UInt32 bytes, UInt32 packetCount, const AudioStreamPacketDescription*, std::vector<char>& out)
 {
     if (!m_handle)
         return;
+    // The samples of a buffer are held until they are played: room for exactly
+    // its packets, rather than what growing frame by frame would leave (up to
+    // twice that, kept by the storage's reuse).
+    out.reserve(out.size() + std::size_t(packetCount) * std::size_t(m_framesPerPacket)
+            * std::size_t(m_output.bytesPerFrame()));
     const auto* input = static_cast<const unsigned char*>(data);
     std::size_t left = bytes;
     while (left > 0) {

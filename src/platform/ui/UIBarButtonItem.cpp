@@ -17,7 +17,11 @@ UIBarButtonItem::UIBarButtonItem(QWidget* parent)
 
 void UIBarButtonItem::setTitle(const QString& title)
 {
+    // QAbstractButton::setText replaces the shortcut with the new text's mnemonic
+    // (none for "Pause"); a bar button keeps the key it was given.
+    const QKeySequence keys = shortcut();
     setText(title);
+    setShortcut(keys);
 }
 
 void UIBarButtonItem::setAction(QObject* context, std::function<void()> action)

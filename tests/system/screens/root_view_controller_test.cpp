@@ -128,6 +128,25 @@ TEST_F(RootViewControllerTest, TheKeyboardMovesThroughTheListAndEnterTaps)
     EXPECT_EQ(root->tempPath(), NSIndexPath::indexPathForRow_inSection(1, 0));
 }
 
+// The buttons' keys work wherever the keyboard is, the list included: Space stops
+// and plays again, R plays a random sound.
+TEST_F(RootViewControllerTest, SpaceAndRAnswerWhileTheListHasTheKeyboard)
+{
+    store({ .play = "1" });
+    launch();
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Return);
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    QTest::keyClick(table(), Qt::Key_Space);
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+    EXPECT_EQ(find<UIBarButtonItem>("btnStop")->title(), QStringLiteral("Play"));
+    QTest::keyClick(table(), Qt::Key_Space);
+    EXPECT_NE(root->audioPlayer(), nullptr);
+    EXPECT_EQ(find<UIBarButtonItem>("btnStop")->title(), QStringLiteral("Pause"));
+    QTest::keyClick(table(), Qt::Key_R);
+    EXPECT_FALSE(find<UIBarButtonItem>("btnRandom")->isEnabled()) << "Random waits for its reveal";
+}
+
 TEST_F(RootViewControllerTest, ARowViewScrolledOutAndHandedOutAgainShowsNoMark)
 {
     TestContainer many;

@@ -9,6 +9,7 @@
 // are separated by "/", the one byte no entry name can hold.
 #include "FuzzContainer.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/FileSystem.h"
 #include "system/catalogue/SoundCatalogue.h"
 #include "system/shell/SharedState.h"
 
@@ -95,14 +96,13 @@ void requireLookups(const QString& appDir, const std::vector<QByteArray>& create
             require(byType->startsWith(appDir + u'/') && !byType->mid(appDir.size() + 1).contains(u'/'),
                 "a lookup stays in the application directory");
             struct stat info { };
-            require(::stat(QFile::encodeName(*byType).constData(), &info) == 0 && S_ISREG(info.st_mode),
+            require(::stat(foundation::fileNameBytes(*byType).constData(), &info) == 0 && S_ISREG(info.st_mode),
                 "a lookup gives a regular file");
         }
-        // A file made under exactly name.type, with a name that survives decoding,
-        // is found again.
-        const QByteArray exact = QFile::encodeName(theVesks[i] + u'.' + theType[i]);
+        // A file made under exactly name.type is found again, whatever its bytes.
+        const QByteArray exact = foundation::fileNameBytes(theVesks[i] + u'.' + theType[i]);
         for (const QByteArray& name : created) {
-            if (name == exact && QFile::encodeName(QFile::decodeName(name)) == name)
+            if (name == exact)
                 require(byType.has_value(), "a sound's own file is found");
         }
     }
@@ -124,11 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode & 1) {
         for (const QString& name : utf16Names(data, size)) {
             listing.append(name);
-            bytes.push_back(QFile::encodeName(name));
+            bytes.push_back(foundation::fileNameBytes(name));
         }
     } else {
         for (const QByteArray& name : rawNames(data, size)) {
-            listing.append(QFile::decodeName(name));
+            listing.append(foundation::fileNameFromBytes(name));
             bytes.push_back(name);
         }
     }
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Through the file system.
     const FuzzContainer& home = container();
     home.reset();
-    const QByteArray homeBytes = QFile::encodeName(home.home());
+    const QByteArray homeBytes = foundation::fileNameBytes(home.home());
     std::size_t first = 0;
     if ((mode & 2) && !bytes.empty() && usableName(bytes[0])) {
         ::mkdir((homeBytes + '/' + bytes[0]).constData(), 0755);
@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const OptionalText appDir = NSBundle::mainBundle().bundlePath();
     require(appDir.has_value(), "a container with Quorvale.app has an application directory");
-    const QByteArray appBytes = QFile::encodeName(*appDir);
+    const QByteArray appBytes = foundation::fileNameBytes(*appDir);
     std::vector<QByteArray> created;
     for (std::size_t i = first; i < bytes.size(); ++i) {
         if (!usableName(bytes[i]))

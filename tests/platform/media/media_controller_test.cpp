@@ -1,4 +1,5 @@
 #include "ToneFile.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/media/AVController.h"
 #include "platform/media/MPAVController.h"
 #include "platform/media/MPArrayQueueFeeder.h"
@@ -301,4 +302,20 @@ TEST_F(MediaController, StartingFileAfterFileNeverFreezes)
     }
     finished.notify_one();
     watchdog.join();
+}
+
+// A file whose name is not UTF-8 (Latin-1 here) is opened by its own bytes and plays.
+TEST_F(MediaController, AFileWhoseNameIsNotUtf8Plays)
+{
+    const QString written = tone("Written.wav", 30);
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/caf\xe9.wav";
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), latin1.constData()), 0);
+    const QString path = foundation::fileNameFromBytes(latin1);
+    AVController avc;
+    avc.setQueueFeeder(MPArrayQueueFeeder::initWithPaths({ path }));
+    avc.play(nullptr);
+    ASSERT_TRUE(eventually([&] { return avc.isPlaying(); }));
+    EXPECT_EQ(avc.currentPath(), path);
+    avc.shutDown();
+    ::unlink(latin1.constData());
 }

@@ -67,6 +67,10 @@ void addSongs()
     // Most entries share a handful of types ("wav", "mp3"); the list holds shared
     // copies of one text for each run of equal types instead of a new text each.
     QString lastType;
+    // The row count rebuilds the catalogue at every reload, mostly from the same
+    // listing: a name equal to the one the last rebuild had in the same row is
+    // shared with it rather than made again.
+    const QStringList previousNames = theVesks;
     for (const QString& entry : aData) {
         const SoundName sound = scan(entry);
         if (!sound.isSound)
@@ -74,7 +78,12 @@ void addSongs()
         // The first "." lies at or before the dot of ".wav"/".mp3", so at least three
         // code units follow it.
         const qsizetype p = sound.firstDot;
-        names.append(entry.first(p));
+        const QStringView name = QStringView(entry).first(p);
+        const qsizetype row = names.size();
+        if (row < previousNames.size() && previousNames[row] == name)
+            names.append(previousNames[row]);
+        else
+            names.append(name.toString());
         const QStringView type = QStringView(entry).sliced(p + 1, 3);
         if (lastType != type)
             lastType = type.toString();

@@ -156,3 +156,29 @@ TEST(SoundCatalogue, ListsFilesAndSubdirectoriesWhateverTheirNames)
     // Qt cannot remove a name it cannot decode; the test removes its own.
     ::unlink(raw.constData());
 }
+
+// Each rebuild gives the current listing's rows, whatever the last one held: rows
+// that moved, vanished, changed or came new.
+TEST(SoundCatalogue, ARebuildFollowsAChangedListing)
+{
+    const QList<QStringList> listings = {
+        { "a.wav", "b.wav", "c.mp3" },
+        { "b.wav", "c.mp3", "a.wav" },
+        { "b.wav", "bb.wav", "c.mp3", "a.wav", "d.MP3" },
+        { "a.wav" },
+        {},
+        { "x.wav", "x.mp3" },
+    };
+    for (const QStringList& listing : listings) {
+        aData = listing;
+        catalogue::addSongs();
+        QStringList names;
+        QStringList types;
+        for (const QString& entry : listing) {
+            names << entry.section(u'.', 0, 0);
+            types << entry.section(u'.', 1, 1);
+        }
+        EXPECT_EQ(theVesks, names) << listing.join(u'|').toStdString();
+        EXPECT_EQ(theType, types) << listing.join(u'|').toStdString();
+    }
+}

@@ -104,11 +104,11 @@ bool ServerOutput::connectStream()
 {
     {
         MainLoopLock lock(m_mainLoop);
-        pa_sample_spec spec {};
-        spec.format = m_format.type == SampleType::Int16 ? PA_SAMPLE_S16LE : PA_SAMPLE_FLOAT32LE;
-        spec.rate = std::uint32_t(m_format.rate);
-        spec.channels = std::uint8_t(m_format.channels);
-        m_stream = pa_stream_new(m_context, "Quorvale", &spec, nullptr);
+        pa_sample_spec sampleFormat {};
+        sampleFormat.format = m_format.type == SampleType::Int16 ? PA_SAMPLE_S16LE : PA_SAMPLE_FLOAT32LE;
+        sampleFormat.rate = std::uint32_t(m_format.rate);
+        sampleFormat.channels = std::uint8_t(m_format.channels);
+        m_stream = pa_stream_new(m_context, "Quorvale", &sampleFormat, nullptr);
         if (!m_stream)
             return false;
         pa_stream_set_state_callback(m_stream, onStreamState, this);

@@ -1,7 +1,6 @@
 #include "platform/foundation/FileSystem.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>

@@ -96,6 +96,10 @@ TEST_F(DesktopInstall, PutsTheProgramItsSoundsAndItsDesktopFilesWhereADesktopFin
 {
     const QFileInfo program(installed(QStringLiteral("bin/quorvale")));
     EXPECT_TRUE(program.isFile() && program.isExecutable());
+    // The media controller's module, where the installed program looks for it.
+    const QString module = QDir::cleanPath(
+        installed(QStringLiteral("bin/") + QStringLiteral(QUORVALE_MEDIA_MODULE_RELATIVE_TO_BIN)));
+    EXPECT_TRUE(QFileInfo(module).isFile()) << module.toStdString();
 
     const QDir appDir(installed(QStringLiteral("share/quorvale/Quorvale.app")));
     const QStringList sounds = appDir.entryList({ "*.wav", "*.mp3" }, QDir::Files);

@@ -2,22 +2,22 @@
 
 #include "platform/media/MPArrayQueueFeeder.h"
 
-#include <QMediaPlayer>
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
 
-class QAudioOutput;
-class QIODevice;
+namespace media {
+class MediaEngine;
+}
 
-// The controller that plays a media queue, on Qt Multimedia's QMediaPlayer and
-// QAudioOutput. It plays the feeder's files in order, each once, then stops: it is
-// no looping engine. A file that is missing is skipped without reaching a player;
-// one the player cannot decode is skipped when the player says so. Each file gets
-// a player of its own: a GStreamer player that failed on a file still reports that
-// failure after it has been handed the next one. Needs the QApplication; every
-// operation is safe on a controller that has been shut down.
+// The controller that plays a media queue: the feeder's files in order, each once,
+// then it stops; it is no looping engine. A file that is missing is skipped without
+// reaching a player; one the player cannot decode is skipped when the player says so.
+// What plays is the media engine (Qt Multimedia's QMediaPlayer and QAudioOutput),
+// from its module, loaded when the first controller is made; without the module the
+// controller plays nothing. Needs the QApplication; every operation is safe on a
+// controller that has been shut down.
 class AVController : public QObject {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ public:
 
     // What the controller was last handed to play, for those who watch it (tests):
     // none until a file of the current queue has gone to the player.
-    std::optional<QString> currentPath() const { return m_currentPath; }
+    std::optional<QString> currentPath() const;
     // Whether a file plays: handed, not paused, not at its end, not failed.
     bool isPlaying() const;
 
@@ -49,18 +49,6 @@ signals:
     void pathHanded(const QString& path);
 
 private:
-    void startAt(qsizetype index);
-    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
-    void dropPlayer();
-
-    std::unique_ptr<QAudioOutput> m_output; // none once shut down
-    std::unique_ptr<QMediaPlayer> m_player; // the current file's, while one is handed
-    std::unique_ptr<QIODevice> m_device; // what m_player reads the file through
+    std::unique_ptr<media::MediaEngine> m_engine; // none without the module
     std::shared_ptr<MPArrayQueueFeeder> m_feeder;
-    // The queue position that is playing, or that play starts from.
-    qsizetype m_index = 0;
-    std::optional<QString> m_currentPath;
-    // Counts every file handed and every queue change, so that the end of a file
-    // that is no longer current moves nothing on.
-    quint64 m_generation = 0;
 };

@@ -133,8 +133,8 @@ TEST_F(PulseSinkTest, LosingTheServerGoesOnIntoTheNullSinkAndTheNextQueueTriesAg
     ASSERT_TRUE(server->restart()) << server->log().toStdString();
     auto recorder = server->record();
     ASSERT_TRUE(recorder->waitUntilFlowing());
-    // Qt Multimedia reconnects to a server that came back after a few seconds; until
-    // then a new queue plays into the null sink.
+    // A new queue connects to the server that came back; one made before it answers
+    // plays into the null sink.
     bool reached = false;
     for (int attempt = 0; attempt < 30 && !reached; ++attempt) {
         audio::resetOutputStatistics();

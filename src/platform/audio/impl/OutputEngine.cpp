@@ -48,7 +48,8 @@ void OutputEngine::ensureThread()
     m_context->moveToThread(m_thread.get());
     QObject::connect(m_thread.get(), &QThread::finished, m_context, &QObject::deleteLater);
     m_thread->start(QThread::TimeCriticalPriority);
-    // Sinks hold Qt Multimedia objects: they go before the application does.
+    // Sinks hold Qt objects and sound server connections: they go before the
+    // application does.
     if (QCoreApplication::instance())
         qAddPostRoutine(shutDownOutput);
 }

@@ -6,11 +6,13 @@
 // it would for a user, and else to the program's own null sink.
 #include "../startup/Spawn.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -52,6 +54,11 @@ public:
         kill.setProcessEnvironment(environment());
         kill.start(QStringLiteral("pulseaudio"), { QStringLiteral("--kill") });
         kill.waitForFinished(5000);
+        // The server takes its pid file away as it exits; until then its directory
+        // cannot be removed.
+        const QString pidFile = m_dir + QStringLiteral("/pulse/pid");
+        for (QDeadlineTimer deadline(5000); QFile::exists(pidFile) && !deadline.hasExpired();)
+            QThread::msleep(10);
     }
 
     QString address() const { return m_address; }

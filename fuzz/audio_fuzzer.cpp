@@ -4,10 +4,11 @@
 // decodes the packets read into an unpaced null sink. Nothing may read or write
 // outside its buffers, and whatever the file says, every answer stays within what
 // the caller gave room for.
-#include "FuzzContainer.h"
+#include "FuzzChecks.h"
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioQueue.h"
+#include "support/Container.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,9 +27,9 @@ constexpr std::size_t readRoom = 1 << 20;
 constexpr int maxReads = 400;
 constexpr int maxBuffers = 8;
 
-const FuzzContainer& container()
+const TestContainer& container()
 {
-    static const FuzzContainer instance;
+    static const TestContainer instance;
     return instance;
 }
 
@@ -237,7 +238,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const FuzzContainer& home = container();
+    const TestContainer& home = container();
     home.reset();
     const QString wav = home.appDir() + QStringLiteral("/sound.wav");
     const QString mp3 = home.appDir() + QStringLiteral("/sound.mp3");

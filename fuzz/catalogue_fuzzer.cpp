@@ -7,9 +7,10 @@
 // pairs of bytes, else raw bytes; bit 1: the first name is also made a directory
 // of the home directory, where it may win as the application directory). Names
 // are separated by "/", the one byte no entry name can hold.
-#include "FuzzContainer.h"
+#include "FuzzChecks.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileSystem.h"
+#include "support/Container.h"
 #include "system/catalogue/SoundCatalogue.h"
 #include "system/shell/SharedState.h"
 
@@ -25,9 +26,9 @@ namespace {
 constexpr std::size_t maxEntries = 64;
 constexpr qsizetype maxNameBytes = 255;
 
-const FuzzContainer& container()
+const TestContainer& container()
 {
-    static const FuzzContainer instance;
+    static const TestContainer instance;
     return instance;
 }
 
@@ -96,7 +97,8 @@ void requireLookups(const QString& appDir, const std::vector<QByteArray>& create
             require(byType->startsWith(appDir + u'/') && !byType->mid(appDir.size() + 1).contains(u'/'),
                 "a lookup stays in the application directory");
             struct stat info { };
-            require(::stat(foundation::fileNameBytes(*byType).constData(), &info) == 0 && S_ISREG(info.st_mode),
+            require(
+                ::stat(foundation::fileNameBytes(*byType).constData(), &info) == 0 && S_ISREG(info.st_mode),
                 "a lookup gives a regular file");
         }
         // A file made under exactly name.type is found again, whatever its bytes.
@@ -139,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     requireSoundCatalogue(listing);
 
     // Through the file system.
-    const FuzzContainer& home = container();
+    const TestContainer& home = container();
     home.reset();
     const QByteArray homeBytes = foundation::fileNameBytes(home.home());
     std::size_t first = 0;

@@ -2,8 +2,9 @@
 // a write-back of texts that need quoting and the settings screen's row read. A
 // broken, truncated or hostile file must neither crash the program nor leave the
 // shared state inconsistent.
-#include "FuzzContainer.h"
+#include "FuzzChecks.h"
 #include "platform/foundation/Text.h"
+#include "support/Container.h"
 #include "system/preferences/PreferencesDatabase.h"
 #include "system/shell/SharedState.h"
 
@@ -14,9 +15,9 @@
 
 namespace {
 
-const FuzzContainer& container()
+const TestContainer& container()
 {
-    static const FuzzContainer instance;
+    static const TestContainer instance;
     return instance;
 }
 
@@ -40,7 +41,7 @@ void requireConsistentRow()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const FuzzContainer& home = container();
+    const TestContainer& home = container();
     home.reset();
     const QString database = home.documents() + QStringLiteral("/_settings.db");
     if (!writeBytes(database, data, size))

@@ -5,6 +5,7 @@
 // to a private PulseAudio server with a null sink when pulseaudio is installed, as
 // it would for a user, and else to the program's own null sink.
 #include "../startup/Spawn.h"
+#include "system/preferences/PreferencesTable.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -97,11 +98,9 @@ int main(int argc, char** argv)
     // The queue engine, which loops.
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(home.path() + QStringLiteral("/Documents/_settings.db")).constData(), &db);
-    sqlite3_exec(db,
-        "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), 'minutes' "
-        "CHAR(3), "
-        "'webviewer' CHAR(1), 'delay' CHAR(4)); INSERT INTO pref VALUES ('1', '1', '0', '0', '0', '1', '5')",
-        nullptr, nullptr, nullptr);
+    sqlite3_exec(db, preferences::createTableStatement, nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db, "INSERT INTO pref VALUES ('1', '1', '0', '0', '0', '1', '5')", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 
     QTemporaryDir serverDir;

@@ -16,6 +16,7 @@
 #include "../startup/ProcessMemory.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/foundation/URL.h"
+#include "support/AudioFixtures.h"
 #include "system/player/AudioPlayer.h"
 
 #include <QCoreApplication>
@@ -42,29 +43,6 @@ void fail(const char* what, long long a = 0, long long b = 0)
 {
     std::printf("FAILED: %s (%lld, %lld)\n", what, a, b);
     failed = true;
-}
-
-struct Sound {
-    int rate = 0;
-    int channels = 0;
-    std::vector<short> samples; // interleaved
-    std::int64_t frames() const { return channels ? std::int64_t(samples.size()) / channels : 0; }
-};
-
-Sound readWav(const QString& path)
-{
-    Sound sound;
-    SF_INFO info {};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return sound;
-    sound.rate = info.samplerate;
-    sound.channels = info.channels;
-    sound.samples.resize(std::size_t(info.frames) * std::size_t(info.channels));
-    sound.samples.resize(
-        std::size_t(sf_readf_short(file, sound.samples.data(), info.frames)) * std::size_t(info.channels));
-    sf_close(file);
-    return sound;
 }
 
 // The frames of one pass of an MP3 as a gapless player plays it: the decoded
@@ -118,7 +96,7 @@ std::map<int, QString> openDescriptors()
 struct Source {
     QString path;
     bool mp3;
-    Sound reference; // WAV: the file's samples
+    std::vector<std::int16_t> reference; // WAV: the file's samples, interleaved
     std::int64_t passFrames; // frames of one pass of the loop
 };
 
@@ -189,7 +167,7 @@ std::int64_t checkCapture(const Source& source, const QString& path)
     std::int64_t exact = 0;
     if (!source.mp3) {
         // The file's frames over and over.
-        const short* r = source.reference.samples.data();
+        const short* r = source.reference.data();
         for (const short* f;
              (f = capture.next()) && std::memcmp(f, r + (exact % pass) * channels, frameBytes) == 0;)
             ++exact;
@@ -246,15 +224,15 @@ int main(int argc, char** argv)
         if (source.mp3) {
             source.passFrames = mp3PassFrames(source.path);
         } else {
-            source.reference = readWav(source.path);
-            source.passFrames = source.reference.frames();
+            const testaudio::Sound wav = testaudio::readSound(source.path);
+            source.reference = testaudio::toInt16(wav.samples);
+            source.passFrames = std::int64_t(wav.frames());
+            rate = wav.rate;
         }
         if (source.passFrames <= 0) {
             std::printf("FAILED: cannot read %s\n", qPrintable(source.path));
             return 1;
         }
-        if (!source.mp3)
-            rate = source.reference.rate;
     }
 
     QTemporaryDir work;

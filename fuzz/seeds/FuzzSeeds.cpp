@@ -3,6 +3,8 @@
 // listings, and short sound files of every format the player reads (and the
 // project's own sound maker writes: 16-bit and unsigned 8-bit WAV, MP3 with the
 // LAME tag), in both extensions' contents.
+#include "system/preferences/PreferencesTable.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -55,9 +57,7 @@ void database(const fs::path& path, const std::vector<const char*>& statements)
     sqlite3_close(db);
 }
 
-constexpr const char* createPref
-    = "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), "
-      "'seconds' CHAR(2), 'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))";
+constexpr const char* createPref = preferences::createTableStatement;
 
 void preferenceSeeds(const fs::path& dir)
 {

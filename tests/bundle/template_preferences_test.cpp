@@ -2,6 +2,7 @@
 // a new user's preferences are copied from.
 
 #include "BuildTree.h"
+#include "system/preferences/PreferencesTable.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -38,9 +39,13 @@ TEST(TemplatePreferences, HoldTheTableAndOneRowThatStartsWithTheLoopingPlayer)
     // The table is exactly the one the program creates itself, column order included.
     const Rows schema = query(db, "SELECT sql FROM sqlite_master WHERE type='table'");
     ASSERT_EQ(schema.size(), 1u);
-    EXPECT_EQ(schema[0][0],
-        "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
-        "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))");
+    EXPECT_EQ(schema[0][0], preferences::createTableStatement);
+    // And that table is pref with its seven text columns, in their order.
+    const Rows columns = query(db, "SELECT name, type FROM pragma_table_info('pref')");
+    EXPECT_EQ(columns,
+        (Rows { { "play", "CHAR(1)" }, { "cplay", "CHAR(1)" }, { "auto", "CHAR(1)" },
+            { "seconds", "CHAR(2)" }, { "minutes", "CHAR(3)" }, { "webviewer", "CHAR(1)" },
+            { "delay", "CHAR(4)" } }));
 
     // Stored as text, as the program's own statements store them.
     const Rows rows = query(db,

@@ -7,6 +7,7 @@
 #include "platform/foundation/FileSystem.h"
 #include "support/Container.h"
 #include "system/preferences/PreferencesDatabase.h"
+#include "system/preferences/PreferencesTable.h"
 #include "system/shell/SharedState.h"
 
 #include <QDir>
@@ -17,20 +18,13 @@
 
 namespace {
 
-const char* const createPref = "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), "
-                               "'seconds' CHAR(2), 'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))";
+const char* const createPref = preferences::createTableStatement;
 const QStringList storedRow = { "1", "0", "1", "30", "2", "0", "12" };
 
 void storeUsersRow(const TestContainer& container)
 {
     sqliteRun(container.databaseFile(), createPref);
     sqliteRun(container.databaseFile(), "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')");
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 QString text(const OptionalText& value)
@@ -146,7 +140,7 @@ TEST(PreferencesFaults, ReadOnlyDocumentsKeepTheStoredPreferencesAndTheProgramGo
 {
     TestContainer container;
     storeUsersRow(container);
-    const QByteArray before = contents(container.databaseFile());
+    const QByteArray before = fileContents(container.databaseFile());
 
     const ChildOutcome outcome = runInChild([&] {
         const QString how = makeReadOnlyForThisProcess(container.documents());
@@ -169,7 +163,7 @@ TEST(PreferencesFaults, ReadOnlyDocumentsKeepTheStoredPreferencesAndTheProgramGo
     // follows it brings the stored values back.
     EXPECT_EQ(lines[0], "1 0 1 30 2 0 12 150");
     EXPECT_EQ(lines[1], "1 0 1 30 2 0 12 150");
-    EXPECT_EQ(contents(container.databaseFile()), before);
+    EXPECT_EQ(fileContents(container.databaseFile()), before);
     EXPECT_EQ(sqliteRows(container.databaseFile()), QList<QStringList> { storedRow });
 }
 
@@ -318,7 +312,7 @@ TEST(PreferencesFaults, ADatabaseReplacedByABrokenFileBetweenRunsIsNeitherFatalN
         storeUsersRow(source);
         sqliteRun(
             source.databaseFile(), "CREATE TABLE padding (x); INSERT INTO padding VALUES (randomblob(9000))");
-        real = contents(source.databaseFile());
+        real = fileContents(source.databaseFile());
     }
     ASSERT_GT(real.size(), 8192);
     QByteArray damagedPages = real;
@@ -354,7 +348,7 @@ TEST(PreferencesFaults, ADatabaseReplacedByABrokenFileBetweenRunsIsNeitherFatalN
         EXPECT_TRUE(outcome.finished) << c.what << ": " << outcome.failure.toStdString();
         EXPECT_TRUE(QFile::exists(container.databaseFile())) << c.what;
         if (c.unchanged) {
-            EXPECT_EQ(contents(container.databaseFile()), c.bytes) << c.what;
+            EXPECT_EQ(fileContents(container.databaseFile()), c.bytes) << c.what;
         }
     }
 }
@@ -374,7 +368,7 @@ TEST(PreferencesFaults, APrefViewThatNeverEndsDoesNotHangTheProgram)
         SCOPED_TRACE(view);
         TestContainer container;
         sqliteRun(container.databaseFile(), view);
-        const QByteArray before = contents(container.databaseFile());
+        const QByteArray before = fileContents(container.databaseFile());
         const ChildOutcome outcome = runInChild(
             [&] {
                 preferences::startDatabase();
@@ -384,7 +378,7 @@ TEST(PreferencesFaults, APrefViewThatNeverEndsDoesNotHangTheProgram)
             },
             30);
         EXPECT_TRUE(outcome.finished) << outcome.failure.toStdString();
-        EXPECT_EQ(contents(container.databaseFile()), before) << "the file is left as it was";
+        EXPECT_EQ(fileContents(container.databaseFile()), before) << "the file is left as it was";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/AudioFixtures.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <lame/lame.h>
 #include <mpg123.h>
@@ -38,8 +39,20 @@ bool writeWav(const QString& path, int format, int rate, int channels, const std
         return false;
     const sf_count_t frames = sf_count_t(signal.size()) / channels;
     const bool ok = sf_writef_double(file, signal.data(), frames) == frames;
-    sf_close(file);
-    return ok;
+    return sf_close(file) == 0 && ok;
+}
+
+bool writeToneWav(
+    const QString& path, double seconds, int rate, int channels, double frequency, double amplitude)
+{
+    const auto frames = static_cast<std::size_t>(std::lround(seconds * rate));
+    std::vector<double> samples(frames * std::size_t(channels));
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double value = amplitude * std::sin(2.0 * std::numbers::pi * frequency * double(i) / rate);
+        for (int c = 0; c < channels; ++c)
+            samples[i * std::size_t(channels) + std::size_t(c)] = value;
+    }
+    return writeWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, channels, samples);
 }
 
 bool writeRawWav(const QString& path, int format, int rate, int channels, const QByteArray& raw)
@@ -174,6 +187,14 @@ std::vector<float> toFloat(const std::vector<std::int16_t>& samples)
     return result;
 }
 
+std::vector<std::int16_t> toInt16(const std::vector<float>& samples)
+{
+    std::vector<std::int16_t> result(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        result[i] = std::int16_t(std::clamp(std::lround(samples[i] * 32768.0f), -32768L, 32767L));
+    return result;
+}
+
 std::int64_t firstDifference(const float* a, const float* b, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
@@ -181,6 +202,20 @@ std::int64_t firstDifference(const float* a, const float* b, std::size_t count)
             return std::int64_t(i);
     }
     return -1;
+}
+
+AudioStreamBasicDescription pcm16(int rate, int channels)
+{
+    AudioStreamBasicDescription format {};
+    format.mSampleRate = rate;
+    format.mFormatID = kAudioFormatLinearPCM;
+    format.mFormatFlags = kAudioFormatFlagIsSignedInteger | kAudioFormatFlagIsPacked;
+    format.mFramesPerPacket = 1;
+    format.mChannelsPerFrame = UInt32(channels);
+    format.mBitsPerChannel = 16;
+    format.mBytesPerFrame = UInt32(2 * channels);
+    format.mBytesPerPacket = format.mBytesPerFrame;
+    return format;
 }
 
 } // namespace testaudio

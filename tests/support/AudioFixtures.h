@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/AudioTypes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -17,6 +19,11 @@ std::vector<double> testSignal(std::size_t frames, int channels, int rate, std::
 // Writes the signal through libsndfile in the given format (SF_FORMAT_* major |
 // subtype | endianness). False when libsndfile refuses.
 bool writeWav(const QString& path, int format, int rate, int channels, const std::vector<double>& signal);
+
+// Writes a 16-bit PCM WAV of a sine tone, the same on every channel; answers
+// whether the file was written.
+bool writeToneWav(const QString& path, double seconds, int rate = 44100, int channels = 2,
+    double frequency = 440.0, double amplitude = 0.5);
 
 // Raw data bytes as libsndfile stores them, written with sf_write_raw.
 bool writeRawWav(const QString& path, int format, int rate, int channels, const QByteArray& raw);
@@ -58,9 +65,15 @@ std::vector<std::int16_t> decodeMp3(const QString& path, bool gapless);
 
 // Shorts in libsndfile's float scale (value / 32768), to compare with a capture.
 std::vector<float> toFloat(const std::vector<std::int16_t>& samples);
+// And back: samples in libsndfile's float scale as shorts, exactly for samples that
+// were read from 16-bit data.
+std::vector<std::int16_t> toInt16(const std::vector<float>& samples);
 
 // The first index at which two sample runs differ, or -1 when the first `count`
 // samples are equal.
 std::int64_t firstDifference(const float* a, const float* b, std::size_t count);
+
+// The stream description of interleaved, packed, signed 16-bit linear PCM.
+AudioStreamBasicDescription pcm16(int rate, int channels);
 
 } // namespace testaudio

@@ -5,16 +5,15 @@
 
 #include <QDir>
 #include <QFile>
-
+#include <cstdio>
+#include <ftw.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 TestContainer::TestContainer(const QString& appDirName)
     : m_appDirName(appDirName)
 {
-    QDir(m_dir.path()).mkpath(QStringLiteral("Documents"));
-    if (!appDirName.isEmpty())
-        QDir(m_dir.path()).mkpath(appDirName);
+    makeDirectories();
     foundation::setHomeDirectory(m_dir.path());
     resetSharedStateForTesting();
 }
@@ -22,6 +21,41 @@ TestContainer::TestContainer(const QString& appDirName)
 TestContainer::~TestContainer()
 {
     resetSharedStateForTesting();
+    removeContents();
+}
+
+void TestContainer::reset() const
+{
+    removeContents();
+    makeDirectories();
+    foundation::setHomeDirectory(m_dir.path());
+    resetSharedStateForTesting();
+}
+
+void TestContainer::makeDirectories() const
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("Documents"));
+    if (!m_appDirName.isEmpty())
+        QDir(m_dir.path()).mkpath(m_appDirName);
+}
+
+namespace {
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW* walk)
+{
+    // The walk's root is the container itself, which stays.
+    if (walk->level > 0)
+        std::remove(path);
+    return 0;
+}
+
+} // namespace
+
+// By bytes, not through QString: entry names that are not UTF-8 would not be found
+// again from their decoded form.
+void TestContainer::removeContents() const
+{
+    ::nftw(QFile::encodeName(m_dir.path()).constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 QString TestContainer::documents() const
@@ -50,6 +84,12 @@ void TestContainer::writeFile(const QString& path, const QByteArray& content) co
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(content);
+}
+
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 void sqliteRun(const QString& file, const char* sql)

@@ -3,16 +3,23 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <initializer_list>
 
 // A fresh per-user container in a temporary directory, made the home directory,
 // with an empty Documents/ and an application directory; the shared state is put
-// back to its process-start values.
+// back to its process-start values. A test makes one of its own; a fuzz target
+// makes one for its whole run and resets it before every input.
 class TestContainer {
 public:
     explicit TestContainer(const QString& appDirName = QStringLiteral("Quorvale.app"));
     ~TestContainer();
+    TestContainer(const TestContainer&) = delete;
+    TestContainer& operator=(const TestContainer&) = delete;
+
+    // Makes the container as new: everything in it removed (names that are not
+    // UTF-8 too), Documents/ and the application directory made again, the home
+    // directory and the shared state set as at construction.
+    void reset() const;
 
     QString home() const { return m_dir.path(); }
     QString documents() const;
@@ -24,9 +31,16 @@ public:
     void writeFile(const QString& path, const QByteArray& content) const;
 
 private:
+    void makeDirectories() const;
+    void removeContents() const;
+
     QTemporaryDir m_dir;
     QString m_appDirName;
 };
+
+// A file's bytes; "(missing)" when it cannot be read, so that a missing file and an
+// empty one differ.
+QByteArray fileContents(const QString& path);
 
 // Runs statements on an SQLite file of the test's own (no shared state involved).
 void sqliteRun(const QString& file, const char* sql);

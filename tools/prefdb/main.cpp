@@ -4,16 +4,13 @@
 //
 //   quorvale_prefdb OUTPUT
 
+#include "system/preferences/PreferencesTable.h"
+
 #include <cstdio>
 #include <sqlite3.h>
 #include <string>
 
 namespace {
-
-// The same table the program creates when no template is shipped.
-constexpr const char* createTable
-    = "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), "
-      "'seconds' CHAR(2), 'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))";
 
 // The program's default row, except that play is '1': the first tap on a sound
 // plays it in the seamless loop rather than once through the media player.
@@ -47,7 +44,7 @@ int main(int argc, char** argv)
     if (!ok)
         std::fprintf(
             stderr, "quorvale_prefdb: cannot create %s: %s\n", temporary.c_str(), sqlite3_errmsg(db));
-    ok = ok && execute(db, createTable) && execute(db, insertRow);
+    ok = ok && execute(db, preferences::createTableStatement) && execute(db, insertRow);
     ok = sqlite3_close(db) == SQLITE_OK && ok;
     if (!ok || std::rename(temporary.c_str(), output.c_str()) != 0) {
         std::remove(temporary.c_str());

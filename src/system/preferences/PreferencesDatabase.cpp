@@ -2,14 +2,14 @@
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileSystem.h"
+#include "system/preferences/PreferencesTable.h"
 #include "system/shell/Constants.h"
 #include "system/shell/SharedState.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <sqlite3.h>
 
 namespace preferences {
 
@@ -133,9 +133,7 @@ bool initializeDb()
 void runCreationStep()
 {
     openDatabase();
-    execute("CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
-            "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))",
-        nullptr);
+    execute(createTableStatement, nullptr);
     execute("INSERT INTO pref (play, cplay, auto, seconds, minutes, webviewer, delay) "
             "VALUES ('0', '1', '0', '0', '0', '1', '5')",
         nullptr);
@@ -206,10 +204,10 @@ int processRow1(void*, int columnCount, char** columnTexts, char**)
     // kept within the range, so an edited database with a huge number of minutes
     // gives the longest interval instead of wrapping round to a negative one (which
     // would stop the sound as soon as it starts).
-    const std::int64_t interval = std::int64_t{foundation::integerValue(tHoldM)} * 60
-        + foundation::integerValue(tHoldS);
-    veskTimer = static_cast<std::int32_t>(std::clamp<std::int64_t>(interval,
-        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t interval
+        = std::int64_t { foundation::integerValue(tHoldM) } * 60 + foundation::integerValue(tHoldS);
+    veskTimer = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        interval, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     return 0;
 }
 

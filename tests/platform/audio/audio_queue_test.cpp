@@ -11,20 +11,6 @@ using namespace testaudio;
 
 namespace {
 
-AudioStreamBasicDescription pcm16(int rate, int channels)
-{
-    AudioStreamBasicDescription format {};
-    format.mSampleRate = rate;
-    format.mFormatID = kAudioFormatLinearPCM;
-    format.mFormatFlags = kAudioFormatFlagIsSignedInteger | kAudioFormatFlagIsPacked;
-    format.mFramesPerPacket = 1;
-    format.mChannelsPerFrame = UInt32(channels);
-    format.mBitsPerChannel = 16;
-    format.mBytesPerFrame = UInt32(2 * channels);
-    format.mBytesPerPacket = format.mBytesPerFrame;
-    return format;
-}
-
 struct Recorder {
     std::vector<AudioQueueBufferRef> buffers;
     std::vector<Qt::HANDLE> threads;

@@ -1,21 +1,16 @@
 #include "PrivatePulseServer.h"
-#include "ToneFile.h"
 #include "platform/media/MPAVController.h"
 #include "platform/media/MPArrayQueueFeeder.h"
 #include "platform/media/MediaBackend.h"
+#include "support/AudioFixtures.h"
+#include "support/EventLoop.h"
 
 #include <QTemporaryDir>
-#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-template <typename Condition> bool eventually(Condition condition, int timeout = 20000)
-{
-    return QTest::qWaitFor(condition, timeout);
-}
 
 constexpr double kHeard = 0.01; // about -40 dBFS; the null sink's silence is exact zeros
 
@@ -93,7 +88,7 @@ protected:
 TEST_F(MediaControllerSound, AFileHandedToTheControllerIsHeardOnceAtItsLength)
 {
     const QString path = dir.filePath("Tone.wav");
-    ASSERT_TRUE(writeToneWav(path, 1.0));
+    ASSERT_TRUE(testaudio::writeToneWav(path, 1.0));
     AVController* avc = MPAVController::sharedInstance()->avController();
 
     auto feeder = MPArrayQueueFeeder::initWithPaths({ path });
@@ -115,7 +110,7 @@ TEST_F(MediaControllerSound, AFileHandedToTheControllerIsHeardOnceAtItsLength)
 TEST_F(MediaControllerSound, PauseStopsItBeingHeard)
 {
     const QString path = dir.filePath("Long.wav");
-    ASSERT_TRUE(writeToneWav(path, 30.0));
+    ASSERT_TRUE(testaudio::writeToneWav(path, 30.0));
     AVController* avc = MPAVController::sharedInstance()->avController();
     avc->setQueueFeeder(MPArrayQueueFeeder::initWithPaths({ path }));
     avc->play(nullptr);

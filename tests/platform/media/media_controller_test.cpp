@@ -1,15 +1,15 @@
-#include "ToneFile.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/media/AVController.h"
 #include "platform/media/MPAVController.h"
 #include "platform/media/MPArrayQueueFeeder.h"
 #include "platform/media/MediaBackend.h"
+#include "support/AudioFixtures.h"
+#include "support/EventLoop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -18,13 +18,6 @@
 #include <thread>
 
 namespace {
-
-// Waits, running the event loop, until a condition holds. Qt Test's QTRY_ macros do
-// the same but report a failure to Qt Test's own log, which GoogleTest never sees.
-template <typename Condition> bool eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, 20000);
-}
 
 QStringList handed(const QSignalSpy& spy)
 {
@@ -95,7 +88,7 @@ protected:
     QString tone(const QString& name, double seconds)
     {
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(writeToneWav(path, seconds, 8000, 1)) << path.toStdString();
+        EXPECT_TRUE(testaudio::writeToneWav(path, seconds, 8000, 1)) << path.toStdString();
         return path;
     }
     QString file(const QString& name, const QByteArray& content)

@@ -2,10 +2,10 @@
 // that never plays through the media controller never maps Qt Multimedia. Without a
 // usable module the controller plays nothing, and nothing else breaks.
 
-#include "ToneFile.h"
 #include "platform/media/AVController.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/media/MediaModule.h"
+#include "support/AudioFixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -41,7 +41,7 @@ TEST_F(MediaModule, QtMultimediaIsMappedOnlyOnceAControllerIsMade)
 {
     ASSERT_FALSE(mapped("libQt6Multimedia.so")) << "loaded before any media controller";
     const QString path = dir.filePath(QStringLiteral("Tone.wav"));
-    ASSERT_TRUE(writeToneWav(path, 10, 8000, 1));
+    ASSERT_TRUE(testaudio::writeToneWav(path, 10, 8000, 1));
 
     AVController avc;
     EXPECT_TRUE(mapped("libQt6Multimedia.so"));
@@ -54,7 +54,7 @@ TEST_F(MediaModule, QtMultimediaIsMappedOnlyOnceAControllerIsMade)
 TEST_F(MediaModule, WithoutAUsableModuleTheControllerPlaysNothing)
 {
     const QString sound = dir.filePath(QStringLiteral("Tone.wav"));
-    ASSERT_TRUE(writeToneWav(sound, 10, 8000, 1));
+    ASSERT_TRUE(testaudio::writeToneWav(sound, 10, 8000, 1));
     const QString text = dir.filePath(QStringLiteral("text.so"));
     {
         QFile out(text);

@@ -11,20 +11,6 @@ void ignore(void*, AudioQueueRef, AudioQueueBufferRef)
 {
 }
 
-AudioStreamBasicDescription pcm16(UInt32 channels)
-{
-    AudioStreamBasicDescription format {};
-    format.mSampleRate = 44100;
-    format.mFormatID = kAudioFormatLinearPCM;
-    format.mFormatFlags = kAudioFormatFlagIsSignedInteger | kAudioFormatFlagIsPacked;
-    format.mFramesPerPacket = 1;
-    format.mChannelsPerFrame = channels;
-    format.mBitsPerChannel = 16;
-    format.mBytesPerFrame = 2 * channels;
-    format.mBytesPerPacket = 2 * channels;
-    return format;
-}
-
 TEST(AudioQueueObject, StartsWithEveryFieldZero)
 {
     AudioQueueObject object;
@@ -65,7 +51,7 @@ TEST(AudioQueueObject, IsRunningAsksTheQueue)
     testaudio::CaptureSession capture;
     AudioQueueObject object;
     EXPECT_FALSE(object.isRunning()); // no queue: the query fails
-    const AudioStreamBasicDescription format = pcm16(2);
+    const AudioStreamBasicDescription format = testaudio::pcm16(44100, 2);
     AudioQueueRef queue = nullptr;
     ASSERT_EQ(AudioQueueNewOutput(
                   &format, ignore, nullptr, CFRunLoopGetCurrent(), kCFRunLoopCommonModes, 0, &queue),
@@ -85,7 +71,7 @@ TEST(AudioQueueObject, LevelMeteringMakesOneZeroedRecordPerChannel)
     testaudio::CaptureSession capture;
     for (const UInt32 channels : { 1u, 2u }) {
         AudioQueueObject object;
-        object.setAudioFormat(pcm16(channels));
+        object.setAudioFormat(testaudio::pcm16(44100, int(channels)));
         const AudioStreamBasicDescription format = object.audioFormat();
         AudioQueueRef queue = nullptr;
         ASSERT_EQ(AudioQueueNewOutput(&format, ignore, nullptr, nullptr, nullptr, 0, &queue), noErr);

@@ -1,30 +1,23 @@
 #include "support/Container.h"
 #include "system/preferences/PreferencesDatabase.h"
+#include "system/preferences/PreferencesTable.h"
 #include "system/shell/SharedState.h"
 
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QStringList defaultRow = {"0", "1", "0", "0", "0", "1", "5"};
+const QStringList defaultRow = { "0", "1", "0", "0", "0", "1", "5" };
 
 void makeTemplate(const TestContainer& container, const char* insert)
 {
     const QString path = container.appDir() + QStringLiteral("/pref.db");
-    sqliteRun(path, "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
-                    "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))");
+    sqliteRun(path, preferences::createTableStatement);
     sqliteRun(path, insert);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Memory {
@@ -34,7 +27,8 @@ struct Memory {
 
 Memory memory()
 {
-    return {strPlay, strCPlay, strAuto, strSeconds, strMinutes, strWebViewer, strDelay, tHoldS, tHoldM, veskTimer};
+    return { strPlay, strCPlay, strAuto, strSeconds, strMinutes, strWebViewer, strDelay, tHoldS, tHoldM,
+        veskTimer };
 }
 
 } // namespace
@@ -46,7 +40,7 @@ TEST(PreferencesDatabase, FirstStartWithoutTemplateStoresDefaultRowAndReadsItBac
 
     EXPECT_EQ(dbPath, container.databaseFile());
     EXPECT_EQ(dbFilePath, container.databaseFile());
-    EXPECT_EQ(sqliteRows(container.databaseFile()), QList<QStringList>{defaultRow});
+    EXPECT_EQ(sqliteRows(container.databaseFile()), QList<QStringList> { defaultRow });
     // The read that follows the creation step replaces its fallback "1" by the stored "0".
     EXPECT_EQ(strPlay, "0");
     EXPECT_EQ(strCPlay, "1");
@@ -66,8 +60,9 @@ TEST(PreferencesDatabase, FirstStartWithTemplateUsesAByteCopyOfIt)
     makeTemplate(container, "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')");
     preferences::startDatabase();
 
-    EXPECT_EQ(contents(container.databaseFile()), contents(container.appDir() + QStringLiteral("/pref.db")));
-    const QList<QStringList> expected = {QStringList{"1", "0", "1", "30", "2", "0", "12"}};
+    EXPECT_EQ(fileContents(container.databaseFile()),
+        fileContents(container.appDir() + QStringLiteral("/pref.db")));
+    const QList<QStringList> expected = { QStringList { "1", "0", "1", "30", "2", "0", "12" } };
     EXPECT_EQ(sqliteRows(container.databaseFile()), expected);
     EXPECT_EQ(strPlay, "1");
     EXPECT_EQ(strCPlay, "0");
@@ -78,7 +73,7 @@ TEST(PreferencesDatabase, FirstStartWithTemplateUsesAByteCopyOfIt)
 
 TEST(PreferencesDatabase, DocumentsThatCannotHoldTheFileKeepTheFallbackValues)
 {
-    for (const bool readOnly : {true, false}) {
+    for (const bool readOnly : { true, false }) {
         TestContainer container;
         if (readOnly) {
             if (::geteuid() == 0)
@@ -109,9 +104,10 @@ TEST(PreferencesDatabase, AnUnusableExistingFileIsNeitherReplacedNorRead)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"not a database", nullptr, QByteArray("this is not an SQLite file at all, just text\n")},
-        {"no table", "CREATE TABLE other (x)", {}},
-        {"empty table", "CREATE TABLE pref ('play', 'cplay', 'auto', 'seconds', 'minutes', 'webviewer', 'delay')", {}},
+        { "not a database", nullptr, QByteArray("this is not an SQLite file at all, just text\n") },
+        { "no table", "CREATE TABLE other (x)", {} },
+        { "empty table",
+            "CREATE TABLE pref ('play', 'cplay', 'auto', 'seconds', 'minutes', 'webviewer', 'delay')", {} },
     };
     for (const Case& c : cases) {
         TestContainer container;
@@ -119,7 +115,7 @@ TEST(PreferencesDatabase, AnUnusableExistingFileIsNeitherReplacedNorRead)
             sqliteRun(container.databaseFile(), c.sql);
         else
             container.writeFile(container.databaseFile(), c.bytes);
-        const QByteArray before = contents(container.databaseFile());
+        const QByteArray before = fileContents(container.databaseFile());
 
         preferences::startDatabase();
         EXPECT_FALSE(strPlay.has_value()) << c.what;
@@ -130,7 +126,7 @@ TEST(PreferencesDatabase, AnUnusableExistingFileIsNeitherReplacedNorRead)
         preferences::readRow(processRow1);
         EXPECT_FALSE(strPlay.has_value()) << c.what;
         if (!c.sql) {
-            EXPECT_EQ(contents(container.databaseFile()), before) << c.what;
+            EXPECT_EQ(fileContents(container.databaseFile()), before) << c.what;
         }
     }
 }
@@ -144,7 +140,8 @@ TEST(PreferencesDatabase, AnEmptyFileIsProvisionedLikeAMissingOne)
         makeTemplate(container, "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')");
         container.writeFile(container.databaseFile(), {});
         preferences::startDatabase();
-        EXPECT_EQ(contents(container.databaseFile()), contents(container.appDir() + QStringLiteral("/pref.db")));
+        EXPECT_EQ(fileContents(container.databaseFile()),
+            fileContents(container.appDir() + QStringLiteral("/pref.db")));
         EXPECT_EQ(strDelay, "12");
         EXPECT_EQ(veskTimer, 150);
     }
@@ -153,7 +150,7 @@ TEST(PreferencesDatabase, AnEmptyFileIsProvisionedLikeAMissingOne)
         TestContainer container;
         container.writeFile(container.databaseFile(), {});
         preferences::startDatabase();
-        EXPECT_EQ(sqliteRows(container.databaseFile()), QList<QStringList>{defaultRow});
+        EXPECT_EQ(sqliteRows(container.databaseFile()), QList<QStringList> { defaultRow });
         EXPECT_EQ(strPlay, "0");
     }
 }
@@ -194,7 +191,7 @@ TEST(PreferencesDatabase, WriteBackStoresTextsExactlyAsHeld)
         tHoldS = QStringLiteral("45");
         tHoldM = text;
         preferences::writeBack();
-        const QList<QStringList> expected = {QStringList{"0", "1", "0", "45", text, "1", text}};
+        const QList<QStringList> expected = { QStringList { "0", "1", "0", "45", text, "1", text } };
         EXPECT_EQ(sqliteRows(container.databaseFile()), expected);
 
         strDelay.reset();
@@ -215,12 +212,12 @@ TEST(PreferencesDatabase, SwitchStatementsChangeTheFileButNotMemory)
         const char* stored;
     };
     const Case cases[] = {
-        {Switch::AutoShutOff, true, 2, "1"},
-        {Switch::AutoShutOff, false, 2, "0"},
-        {Switch::PlayAudio, true, 0, "1"},
-        {Switch::PlayAudio, false, 0, "0"},
-        {Switch::ContinousPlay, true, 1, "1"},
-        {Switch::ContinousPlay, false, 1, "0"},
+        { Switch::AutoShutOff, true, 2, "1" },
+        { Switch::AutoShutOff, false, 2, "0" },
+        { Switch::PlayAudio, true, 0, "1" },
+        { Switch::PlayAudio, false, 0, "0" },
+        { Switch::ContinousPlay, true, 1, "1" },
+        { Switch::ContinousPlay, false, 1, "0" },
     };
     TestContainer container;
     preferences::startDatabase();
@@ -245,17 +242,17 @@ TEST(RowReaders, ShutOffIntervalFromMinutesAndSeconds)
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"2", "30", 150},
-        {"10", "0", 600},
-        {"abc", "45", 45},
-        {"-1", "30", -30},
-        {"99999999999", "0", 2147483647},
-        {"35791394", "59", 2147483647}, // just past the 32-bit range once multiplied
-        {"-99999999999", "-5", -2147483647 - 1},
+        { "2", "30", 150 },
+        { "10", "0", 600 },
+        { "abc", "45", 45 },
+        { "-1", "30", -30 },
+        { "99999999999", "0", 2147483647 },
+        { "35791394", "59", 2147483647 }, // just past the 32-bit range once multiplied
+        { "-99999999999", "-5", -2147483647 - 1 },
     };
     for (const Case& c : cases) {
         resetSharedStateForTesting();
-        const char* row[] = {"1", "1", "1", c.seconds, c.minutes, "1", "5"};
+        const char* row[] = { "1", "1", "1", c.seconds, c.minutes, "1", "5" };
         EXPECT_EQ(processRow1(nullptr, 7, const_cast<char**>(row), nullptr), 0);
         EXPECT_EQ(veskTimer, c.expected) << c.minutes << ":" << c.seconds;
         EXPECT_EQ(strSeconds, tHoldS);
@@ -267,7 +264,7 @@ TEST(RowReaders, SettingsReadLeavesTheIntervalAlone)
 {
     resetSharedStateForTesting();
     veskTimer = 77;
-    const char* row[] = {"0", "1", "1", "30", "2", "1", "5"};
+    const char* row[] = { "0", "1", "1", "30", "2", "1", "5" };
     EXPECT_EQ(processRow2(nullptr, 7, const_cast<char**>(row), nullptr), 0);
     EXPECT_EQ(veskTimer, 77);
     EXPECT_EQ(tHoldM, "2");
@@ -279,7 +276,7 @@ TEST(RowReaders, SettingsReadLeavesTheIntervalAlone)
 TEST(RowReaders, NullColumnsAreAbsentAndMissingColumnsAreNotRead)
 {
     resetSharedStateForTesting();
-    const char* row[] = {"1", nullptr, "0", "8"};
+    const char* row[] = { "1", nullptr, "0", "8" };
     strWebViewer = QStringLiteral("kept");
     strDelay = QStringLiteral("kept");
     EXPECT_EQ(processRow1(nullptr, 4, const_cast<char**>(row), nullptr), 0);
@@ -304,6 +301,6 @@ TEST(PreferencesDatabase, TemplateOfAnotherShapeIsReadWithoutReadingPastItsColum
     EXPECT_EQ(strAuto, "1");
     EXPECT_FALSE(strDelay.has_value());
     preferences::writeBack(); // updates of columns the table lacks fail quietly
-    const QList<QStringList> expected = {QStringList{"1", "NULL", "1"}};
+    const QList<QStringList> expected = { QStringList { "1", "NULL", "1" } };
     EXPECT_EQ(sqliteRows(container.databaseFile()), expected);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
 #include "support/Container.h"
+#include "system/preferences/PreferencesTable.h"
 #include "system/screens/HelpViewController.h"
 #include "system/screens/RootViewController.h"
 #include "system/screens/SettingsViewController.h"
@@ -65,12 +66,10 @@ protected:
 
     static void store(const StoredPreferences& row, const TestContainer& where)
     {
-        const QString sql = QStringLiteral(
-            "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
-            "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4));"
-            "INSERT INTO pref VALUES ('%1', '%2', '%3', '%4', '%5', '%6', '%7');")
-                                .arg(row.play, row.cplay, row.autoShutOff, row.seconds, row.minutes,
-                                    row.webviewer, row.delay);
+        const QString sql = QString::fromLatin1(preferences::createTableStatement)
+            + QStringLiteral("; INSERT INTO pref VALUES ('%1', '%2', '%3', '%4', '%5', '%6', '%7');")
+                  .arg(row.play, row.cplay, row.autoShutOff, row.seconds, row.minutes, row.webviewer,
+                      row.delay);
         sqliteRun(where.databaseFile(), sql.toUtf8().constData());
     }
 

@@ -1,5 +1,4 @@
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +17,6 @@ int main(int argc, char** argv)
 {
     setDefault("QT_QPA_PLATFORM", "offscreen");
     setDefault("QUORVALE_BUILD_APP_DIR", QUORVALE_TEST_BUILD_APP_DIR);
-    setDefault("QUORVALE_TEST_DATA", QUORVALE_TEST_DATA_DIR);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

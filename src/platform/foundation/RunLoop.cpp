@@ -5,12 +5,10 @@
 namespace {
 
 const QString commonModes = QStringLiteral("kCFRunLoopCommonModes");
-const QString defaultMode = QStringLiteral("kCFRunLoopDefaultMode");
 
 } // namespace
 
 const CFStringRef kCFRunLoopCommonModes = &commonModes;
-const CFStringRef kCFRunLoopDefaultMode = &defaultMode;
 
 namespace foundation {
 

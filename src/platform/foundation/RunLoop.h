@@ -28,11 +28,11 @@ RunLoop* currentRunLoop();
 } // namespace foundation
 
 using CFRunLoopRef = foundation::RunLoop*;
-// Run-loop mode names; every mode behaves as the common modes (see RunLoop).
+// A run-loop mode name. The system names the common modes only, and the loop
+// behaves as they ask (see RunLoop).
 using CFStringRef = const QString*;
 
 extern const CFStringRef kCFRunLoopCommonModes;
-extern const CFStringRef kCFRunLoopDefaultMode;
 
 // The run loop of the calling thread, made the first time it is asked for; it lives
 // as long as the thread.

@@ -90,34 +90,15 @@ void UITableViewCell::paintEvent(QPaintEvent*)
     painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, textArea.width()));
 
-    const QRectF mark(area.right() - inset - accessoryWidth, area.center().y() - accessoryWidth / 2.0,
-        accessoryWidth, accessoryWidth);
-    switch (m_accessoryType) {
-    case UITableViewCellAccessoryCheckmark: {
+    if (m_accessoryType == UITableViewCellAccessoryCheckmark) {
+        const QRectF mark(area.right() - inset - accessoryWidth, area.center().y() - accessoryWidth / 2.0,
+            accessoryWidth, accessoryWidth);
         QPainterPath tick;
         tick.moveTo(mark.left() + 6, mark.center().y() + 1);
         tick.lineTo(mark.left() + 12, mark.center().y() + 7);
         tick.lineTo(mark.right() - 4, mark.top() + 7);
         painter.setPen(QPen(look::accent(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(tick);
-        break;
-    }
-    case UITableViewCellAccessoryDisclosureIndicator: {
-        QPainterPath chevron;
-        chevron.moveTo(mark.center().x() - 3, mark.center().y() - 7);
-        chevron.lineTo(mark.center().x() + 4, mark.center().y());
-        chevron.lineTo(mark.center().x() - 3, mark.center().y() + 7);
-        painter.setPen(QPen(look::secondaryText(), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(chevron);
-        break;
-    }
-    case UITableViewCellAccessoryDetailDisclosureButton:
-        painter.setPen(QPen(look::accent(), 2));
-        painter.drawEllipse(mark.adjusted(3, 3, -3, -3));
-        painter.drawText(mark, Qt::AlignCenter, QStringLiteral("i"));
-        break;
-    case UITableViewCellAccessoryNone:
-        break;
     }
 
     // The separator under the row, inset like the text.

@@ -4,10 +4,9 @@
 
 #include <QWidget>
 
+// The two marks the system sets, with their values: none (0) and the checkmark (3).
 enum UITableViewCellAccessoryType : int {
     UITableViewCellAccessoryNone = 0,
-    UITableViewCellAccessoryDisclosureIndicator = 1,
-    UITableViewCellAccessoryDetailDisclosureButton = 2,
     UITableViewCellAccessoryCheckmark = 3,
 };
 
@@ -37,7 +36,6 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     void setHighlightOpacity(qreal opacity);
-    bool hasListFocus() const { return m_listFocus; }
     void setListFocus(bool focus);
 
 protected:

@@ -170,6 +170,27 @@ TEST_F(RootViewControllerTest, ARowViewScrolledOutAndHandedOutAgainShowsNoMark)
     EXPECT_LE(table()->visibleCells().size(), 640 / 44 + 1);
 }
 
+// A memory warning only passes on to the toolkit, which lets go of nothing: the
+// screen keeps its view, its list and the mark of the row last tapped.
+TEST_F(RootViewControllerTest, AMemoryWarningKeepsTheViewTheListAndTheMark)
+{
+    launch();
+    tapRow(1);
+    ASSERT_EQ(markedRows().size(), 1);
+    QWidget* const view = root->view();
+    const QStringList catalogue = theVesks;
+
+    root->didReceiveMemoryWarning();
+    settle();
+
+    EXPECT_TRUE(root->isViewLoaded());
+    EXPECT_EQ(root->view(), view);
+    EXPECT_EQ(theVesks, catalogue);
+    const QList<UITableViewCell*> marked = markedRows();
+    ASSERT_EQ(marked.size(), 1);
+    EXPECT_EQ(marked.constFirst()->text(), QStringLiteral("Campfire"));
+}
+
 TEST_F(RootViewControllerTest, AnEmptyCatalogueShowsNoRows)
 {
     TestContainer empty;

@@ -206,19 +206,27 @@ std::int64_t checkCapture(const Source& source, const QString& path)
     return i;
 }
 
-} // namespace
+// What the run is asked for, in frames at the sounds' rate.
+struct Plan {
+    int rate = 0;
+    double minutesPerPlayer = 0;
+    std::int64_t totalTarget = 0;
+    std::int64_t perPlayer = 0;
+    std::int64_t ramp = 0; // the stop's ramp-out, a few milliseconds, allowed up to 0.1 s
+};
 
-int main(int argc, char** argv)
+// What the run has done so far.
+struct Totals {
+    std::int64_t handed = 0, captured = 0, exact = 0, passes = 0;
+    long peakAfterFirstMinute = -1;
+    int players = 0;
+    int unramped = 0;
+};
+
+// Reads the bundled sounds: the WAV's samples and each sound's pass. Answers the
+// sounds' rate, or 0 when one of them cannot be read.
+int loadSources(std::vector<Source>& sources)
 {
-    QCoreApplication application(argc, argv);
-    const double minutesOfAudio = argc > 1 ? std::atof(argv[1]) : 60;
-    const double minutesPerPlayer = argc > 2 ? std::atof(argv[2]) : 5;
-
-    const QDir bundled(QStringLiteral(QUORVALE_BUILD_APP_DIR));
-    std::vector<Source> sources {
-        { bundled.filePath(QStringLiteral("Rain.wav")), false, {}, 0 },
-        { bundled.filePath(QStringLiteral("Ocean Waves.mp3")), true, {}, 0 },
-    };
     int rate = 0;
     for (Source& source : sources) {
         if (source.mp3) {
@@ -231,133 +239,186 @@ int main(int argc, char** argv)
         }
         if (source.passFrames <= 0) {
             std::printf("FAILED: cannot read %s\n", qPrintable(source.path));
-            return 1;
+            return 0;
         }
     }
+    return rate;
+}
+
+// The frames the next player plays: half a minute for each of the first two, the
+// minutes per player (up to what is left) for the later ones, and for an MP3 at
+// least enough to be checked pass against pass.
+std::int64_t framesForPlayer(const Source& source, const Plan& plan, const Totals& totals)
+{
+    std::int64_t until = totals.players < 2 ? std::int64_t(30) * plan.rate
+                                            : std::min(plan.perPlayer, plan.totalTarget - totals.handed);
+    if (source.mp3)
+        until = std::max(until, source.passFrames * 16 / 5);
+    return until;
+}
+
+// Plays one player until it has handed `until` frames to the sink, then stops and
+// releases it. The peak resident memory is taken when the run passes its first
+// minute of audio.
+void playOnePlayer(
+    const Source& source, std::int64_t until, std::int64_t handedBefore, const Plan& plan, Totals& totals)
+{
+    const std::shared_ptr<NSURL> url = NSURL::fileURLWithPath(source.path);
+    auto player = std::make_unique<AudioPlayer>();
+    player->initWithURL(url.get());
+    player->play();
+    QElapsedTimer stalled;
+    stalled.start();
+    std::int64_t last = handedBefore;
+    while (audio::outputStatistics().framesHandedToSink - handedBefore < until) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const std::int64_t now = audio::outputStatistics().framesHandedToSink;
+        if (now != last) {
+            last = now;
+            stalled.restart();
+            if (totals.peakAfterFirstMinute < 0
+                && totals.handed + now - handedBefore >= std::int64_t(60) * plan.rate)
+                totals.peakAfterFirstMinute = peakResidentKib();
+        } else if (stalled.elapsed() > 10000) {
+            fail("the player stopped handing samples over", totals.players, now - handedBefore);
+            break;
+        }
+    }
+    player->stop();
+}
+
+// After a player's teardown the output falls idle and, from the third player on,
+// no descriptor is left open or closed.
+void checkTeardown(const std::map<int, QString>& before, int player)
+{
+    if (!audio::waitUntilOutputIdle(30000))
+        fail("the output did not fall idle after a teardown", player);
+
+    const std::map<int, QString> after = openDescriptors();
+    if (player >= 2 && after != before) {
+        for (const auto& [fd, name] : after)
+            if (!before.count(fd))
+                std::printf("  left open after player %d: %d -> %s\n", player, fd, qPrintable(name));
+        fail("descriptors changed over a player's life", std::int64_t(before.size()),
+            std::int64_t(after.size()));
+    }
+}
+
+// Checks a finished player's capture: it holds the frames handed to the sink, at
+// the sounds' rate, is the loop up to the stop's ramp-out and ends in silence. Adds
+// the player to the totals.
+void checkPlayerCapture(
+    const Source& source, const QString& capturePath, std::int64_t handed, const Plan& plan, Totals& totals)
+{
+    std::int64_t captured = 0;
+    {
+        CaptureReader capture(capturePath);
+        captured = capture.frames();
+        if (!capture.ok() || capture.rate() != plan.rate)
+            fail("a capture is missing or not at the sounds' rate", totals.players, capture.rate());
+    }
+    if (captured != handed)
+        fail("a capture does not hold the frames handed to the sink", captured, handed);
+    const std::int64_t exact = checkCapture(source, capturePath);
+    const int endLevel = lastFrameLevel(capturePath);
+    if (endLevel > 64) {
+        fail("a capture ends without the stop's ramp-out (last sample level, player)", endLevel,
+            totals.players);
+        ++totals.unramped;
+    }
+    if (!qEnvironmentVariableIsSet("QUORVALE_SOAK_KEEP"))
+        QFile::remove(capturePath);
+    if (captured - exact > plan.ramp)
+        fail("a capture departs from the loop before the stop's ramp-out", totals.players, exact);
+    if (qEnvironmentVariableIsSet("QUORVALE_SOAK_VERBOSE"))
+        std::printf("  player %d (%s): %lld frames handed, %lld exact, last sample level %d\n",
+            totals.players, source.mp3 ? "mp3" : "wav", static_cast<long long>(handed),
+            static_cast<long long>(exact), endLevel);
+    totals.handed += handed;
+    totals.captured += captured;
+    totals.exact += exact;
+    totals.passes += exact / source.passFrames;
+}
+
+void printReport(const Plan& plan, const Totals& totals, long peakAtEnd, double seconds)
+{
+    std::printf(
+        "soak: %.1f minutes of audio (%lld frames at %d Hz) through %d players, %.1f minutes per player, "
+        "WAV and MP3 by turns, in %.1f s\n",
+        double(totals.handed) / plan.rate / 60, static_cast<long long>(totals.handed), plan.rate,
+        totals.players, plan.minutesPerPlayer, seconds);
+    std::printf(
+        "  frames: %lld handed to the sink, %lld captured, %lld exactly the loop (%lld whole passes), "
+        "%lld in the players' stop ramps\n",
+        static_cast<long long>(totals.handed), static_cast<long long>(totals.captured),
+        static_cast<long long>(totals.exact), static_cast<long long>(totals.passes),
+        static_cast<long long>(totals.captured - totals.exact));
+    std::printf(
+        "  peak resident memory: %ld KiB after the first minute of audio, %ld KiB at the end: %+.2f %% "
+        "(limit +2 %%)\n",
+        totals.peakAfterFirstMinute, peakAtEnd,
+        100.0 * double(peakAtEnd - totals.peakAfterFirstMinute) / double(totals.peakAfterFirstMinute));
+    std::printf("  stops: %d of %d players ended without ramping out\n", totals.unramped, totals.players);
+    printProcessMemory();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const double minutesOfAudio = argc > 1 ? std::atof(argv[1]) : 60;
+
+    const QDir bundled(QStringLiteral(QUORVALE_BUILD_APP_DIR));
+    std::vector<Source> sources {
+        { bundled.filePath(QStringLiteral("Rain.wav")), false, {}, 0 },
+        { bundled.filePath(QStringLiteral("Ocean Waves.mp3")), true, {}, 0 },
+    };
+    Plan plan;
+    plan.rate = loadSources(sources);
+    if (plan.rate <= 0)
+        return 1;
+    plan.minutesPerPlayer = argc > 2 ? std::atof(argv[2]) : 5;
+    plan.totalTarget = std::int64_t(minutesOfAudio * 60 * plan.rate);
+    plan.perPlayer = std::int64_t(plan.minutesPerPlayer * 60 * plan.rate);
+    plan.ramp = plan.rate / 10;
 
     QTemporaryDir work;
     work.setAutoRemove(!qEnvironmentVariableIsSet("QUORVALE_SOAK_KEEP"));
-    const std::int64_t totalTarget = std::int64_t(minutesOfAudio * 60 * rate);
-    const std::int64_t perPlayer = std::int64_t(minutesPerPlayer * 60 * rate);
-    const std::int64_t ramp = rate / 10; // the stop's ramp-out, a few milliseconds, allowed up to 0.1 s
-    std::int64_t handedTotal = 0, capturedTotal = 0, exactTotal = 0, passes = 0;
-    long peakAfterFirstMinute = -1;
+    Totals totals;
     std::map<int, QString> afterWarmUp;
-    int players = 0;
-    int unramped = 0;
     QElapsedTimer clock;
     clock.start();
 
     audio::resetOutputStatistics();
-    while (handedTotal < totalTarget) {
-        const Source& source = sources[std::size_t(players) % sources.size()];
-        const QString capturePath = work.filePath(QStringLiteral("capture-%1.wav").arg(players));
+    while (totals.handed < plan.totalTarget) {
+        const Source& source = sources[std::size_t(totals.players) % sources.size()];
+        const QString capturePath = work.filePath(QStringLiteral("capture-%1.wav").arg(totals.players));
         audio::useCaptureSink(capturePath, audio::Pacing::Unpaced);
         const std::map<int, QString> before = openDescriptors();
         const std::int64_t handedBefore = audio::outputStatistics().framesHandedToSink;
 
-        {
-            const std::shared_ptr<NSURL> url = NSURL::fileURLWithPath(source.path);
-            auto player = std::make_unique<AudioPlayer>();
-            player->initWithURL(url.get());
-            player->play();
-            std::int64_t until
-                = players < 2 ? std::int64_t(30) * rate : std::min(perPlayer, totalTarget - handedTotal);
-            // An MP3's capture is checked pass against pass: it needs three and more.
-            if (source.mp3)
-                until = std::max(until, source.passFrames * 16 / 5);
-            QElapsedTimer stalled;
-            stalled.start();
-            std::int64_t last = handedBefore;
-            while (audio::outputStatistics().framesHandedToSink - handedBefore < until) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                const std::int64_t now = audio::outputStatistics().framesHandedToSink;
-                if (now != last) {
-                    last = now;
-                    stalled.restart();
-                    if (peakAfterFirstMinute < 0
-                        && handedTotal + now - handedBefore >= std::int64_t(60) * rate)
-                        peakAfterFirstMinute = peakResidentKib();
-                } else if (stalled.elapsed() > 10000) {
-                    fail("the player stopped handing samples over", players, now - handedBefore);
-                    break;
-                }
-            }
-            player->stop();
-        }
-        if (!audio::waitUntilOutputIdle(30000))
-            fail("the output did not fall idle after a teardown", players);
-
-        const std::map<int, QString> after = openDescriptors();
-        if (players >= 2 && after != before) {
-            for (const auto& [fd, name] : after)
-                if (!before.count(fd))
-                    std::printf("  left open after player %d: %d -> %s\n", players, fd, qPrintable(name));
-            fail("descriptors changed over a player's life", std::int64_t(before.size()),
-                std::int64_t(after.size()));
-        }
+        playOnePlayer(source, framesForPlayer(source, plan, totals), handedBefore, plan, totals);
+        checkTeardown(before, totals.players);
         const std::int64_t handed = audio::outputStatistics().framesHandedToSink - handedBefore;
         // The next player's capture goes to a file of its own, so this one is complete.
         audio::useNullSink(audio::Pacing::Unpaced);
-        std::int64_t captured = 0;
-        {
-            CaptureReader capture(capturePath);
-            captured = capture.frames();
-            if (!capture.ok() || capture.rate() != rate)
-                fail("a capture is missing or not at the sounds' rate", players, capture.rate());
-        }
-        if (captured != handed)
-            fail("a capture does not hold the frames handed to the sink", captured, handed);
-        const std::int64_t exact = checkCapture(source, capturePath);
-        const int endLevel = lastFrameLevel(capturePath);
-        if (endLevel > 64) {
-            fail("a capture ends without the stop's ramp-out (last sample level, player)", endLevel, players);
-            ++unramped;
-        }
-        if (!qEnvironmentVariableIsSet("QUORVALE_SOAK_KEEP"))
-            QFile::remove(capturePath);
-        if (captured - exact > ramp)
-            fail("a capture departs from the loop before the stop's ramp-out", players, exact);
-        if (qEnvironmentVariableIsSet("QUORVALE_SOAK_VERBOSE"))
-            std::printf("  player %d (%s): %lld frames handed, %lld exact, last sample level %d\n", players,
-                source.mp3 ? "mp3" : "wav", static_cast<long long>(handed), static_cast<long long>(exact),
-                endLevel);
-        handedTotal += handed;
-        capturedTotal += captured;
-        exactTotal += exact;
-        passes += exact / source.passFrames;
-        ++players;
+        checkPlayerCapture(source, capturePath, handed, plan, totals);
+        ++totals.players;
         // The first two players, one of each sound, also make what lives on (the
         // output's thread); what a player leaves open is counted from then on.
-        if (players == 2)
+        if (totals.players == 2)
             afterWarmUp = openDescriptors();
     }
     const long peakAtEnd = peakResidentKib();
     if (openDescriptors() != afterWarmUp)
         fail("descriptors changed between the first minute and the end");
 
-    std::printf(
-        "soak: %.1f minutes of audio (%lld frames at %d Hz) through %d players, %.1f minutes per player, "
-        "WAV and MP3 by turns, in %.1f s\n",
-        double(handedTotal) / rate / 60, static_cast<long long>(handedTotal), rate, players, minutesPerPlayer,
-        double(clock.elapsed()) / 1000.0);
-    std::printf(
-        "  frames: %lld handed to the sink, %lld captured, %lld exactly the loop (%lld whole passes), "
-        "%lld in the players' stop ramps\n",
-        static_cast<long long>(handedTotal), static_cast<long long>(capturedTotal),
-        static_cast<long long>(exactTotal), static_cast<long long>(passes),
-        static_cast<long long>(capturedTotal - exactTotal));
-    std::printf(
-        "  peak resident memory: %ld KiB after the first minute of audio, %ld KiB at the end: %+.2f %% "
-        "(limit +2 %%)\n",
-        peakAfterFirstMinute, peakAtEnd,
-        100.0 * double(peakAtEnd - peakAfterFirstMinute) / double(peakAfterFirstMinute));
-    std::printf("  stops: %d of %d players ended without ramping out\n", unramped, players);
-    printProcessMemory();
-    if (capturedTotal != handedTotal)
-        fail("the captures do not add up to the frames handed over", capturedTotal, handedTotal);
-    if (peakAfterFirstMinute <= 0 || double(peakAtEnd) > 1.02 * double(peakAfterFirstMinute))
-        fail("peak resident memory grew", peakAfterFirstMinute, peakAtEnd);
+    printReport(plan, totals, peakAtEnd, double(clock.elapsed()) / 1000.0);
+    if (totals.captured != totals.handed)
+        fail("the captures do not add up to the frames handed over", totals.captured, totals.handed);
+    if (totals.peakAfterFirstMinute <= 0 || double(peakAtEnd) > 1.02 * double(totals.peakAfterFirstMinute))
+        fail("peak resident memory grew", totals.peakAfterFirstMinute, peakAtEnd);
     std::printf("%s\n", failed ? "soak FAILED" : "soak passed");
     return failed ? 1 : 0;
 }

@@ -22,6 +22,104 @@ QCommandLineOption hidden(QCommandLineOption option)
     return option;
 }
 
+// The program's own options, made once for the parser and for reading back.
+struct ProgramOptions {
+    const QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Show this help and exit.") };
+    const QCommandLineOption version { QStringLiteral("version"),
+        QStringLiteral("Show the version and exit.") };
+    const QCommandLineOption home { QStringLiteral("home"),
+        QStringLiteral("Use DIR as the home directory (the container with Documents/ and Quorvale.app/) "
+                       "instead of $XDG_DATA_HOME/quorvale."),
+        QStringLiteral("DIR") };
+    const QCommandLineOption capture { QStringLiteral("capture"),
+        QStringLiteral("Record what would be heard into the WAV file FILE."), QStringLiteral("FILE") };
+    const QCommandLineOption verbose { QStringLiteral("verbose"),
+        QStringLiteral("Print diagnostics on the standard error output.") };
+    const QCommandLineOption screenshots
+        = hidden(QCommandLineOption(QStringLiteral("screenshots"), QString(), QStringLiteral("DIR")));
+    const QCommandLineOption screenshotSize
+        = hidden(QCommandLineOption(QStringLiteral("screenshot-size"), QString(), QStringLiteral("WxH")));
+};
+
+// The description and options that --help shows, in that order, and Qt's own
+// options accepted without being shown.
+void describeProgram(QCommandLineParser& parser, const ProgramOptions& offered)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "A small sound player: lists the sounds of its application directory, loops a tapped sound until "
+        "it is stopped, plays a random one and reveals its name, and stops after a sleep timer."));
+    for (const QCommandLineOption* option : { &offered.help, &offered.version, &offered.home,
+             &offered.capture, &offered.verbose, &offered.screenshots, &offered.screenshotSize })
+        parser.addOption(*option);
+    for (const QString& name : qtValueOptions)
+        parser.addOption(hidden(QCommandLineOption(name, QString(), QStringLiteral("value"))));
+    for (const QString& name : qtFlagOptions)
+        parser.addOption(hidden(QCommandLineOption(name)));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+}
+
+// Ends the program with status 2 and the problem on standard error, as GNU
+// programs do.
+LaunchOptions usageError(const QString& problem)
+{
+    LaunchOptions options;
+    options.exitStatus = 2;
+    options.messageIsError = true;
+    options.message
+        = QStringLiteral("quorvale: %1\nTry 'quorvale --help' for more information.\n").arg(problem);
+    return options;
+}
+
+// Ends the program with status 0 after printing the message.
+LaunchOptions finishedWith(const QString& message)
+{
+    LaunchOptions options;
+    options.exitStatus = 0;
+    options.message = message;
+    return options;
+}
+
+// What ends the program before it starts: --help, --version, or an argument that
+// is no option.
+std::optional<LaunchOptions> endsAtOnce(const QCommandLineParser& parser, const ProgramOptions& offered)
+{
+    if (parser.isSet(offered.help)) {
+        // Parsed before any application object exists, the help cannot know the
+        // program's name by itself.
+        return finishedWith(
+            parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvale")));
+    }
+    if (parser.isSet(offered.version))
+        return finishedWith(QStringLiteral("quorvale %1\n").arg(QStringLiteral(QUORVALE_VERSION)));
+    if (!parser.positionalArguments().isEmpty()) {
+        return usageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+    }
+    return std::nullopt;
+}
+
+// The options of a program that runs: paths made absolute, a screenshot size kept
+// only when both sides are positive.
+LaunchOptions runOptions(const QCommandLineParser& parser, const ProgramOptions& offered)
+{
+    LaunchOptions options;
+    if (parser.isSet(offered.home))
+        options.home = QDir(parser.value(offered.home)).absolutePath();
+    if (parser.isSet(offered.capture))
+        options.capture = QDir().absoluteFilePath(parser.value(offered.capture));
+    if (parser.isSet(offered.screenshots))
+        options.screenshots = QDir(parser.value(offered.screenshots)).absolutePath();
+    if (parser.isSet(offered.screenshotSize)) {
+        const QStringList sides = parser.value(offered.screenshotSize).split(u'x');
+        const QSize size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+        if (size.width() > 0 && size.height() > 0)
+            options.screenshotSize = size;
+    }
+    options.verbose = parser.isSet(offered.verbose);
+    return options;
+}
+
 } // namespace
 
 LaunchOptions parseLaunchOptions(const QStringList& arguments)
@@ -29,82 +127,14 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     QCoreApplication::setApplicationName(QStringLiteral("quorvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
 
+    const ProgramOptions offered;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A small sound player: lists the sounds of its application directory, loops a tapped sound until "
-        "it is stopped, plays a random one and reveals its name, and stops after a sleep timer."));
-    const QCommandLineOption helpOption(QStringList { QStringLiteral("h"), QStringLiteral("help") },
-        QStringLiteral("Show this help and exit."));
-    const QCommandLineOption versionOption(
-        QStringLiteral("version"), QStringLiteral("Show the version and exit."));
-    parser.addOption(helpOption);
-    parser.addOption(versionOption);
-    const QCommandLineOption homeOption(QStringLiteral("home"),
-        QStringLiteral("Use DIR as the home directory (the container with Documents/ and Quorvale.app/) "
-                       "instead of $XDG_DATA_HOME/quorvale."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption captureOption(QStringLiteral("capture"),
-        QStringLiteral("Record what would be heard into the WAV file FILE."), QStringLiteral("FILE"));
-    const QCommandLineOption verboseOption(
-        QStringLiteral("verbose"), QStringLiteral("Print diagnostics on the standard error output."));
-    const QCommandLineOption screenshotsOption(
-        hidden(QCommandLineOption(QStringLiteral("screenshots"), QString(), QStringLiteral("DIR"))));
-    parser.addOption(homeOption);
-    parser.addOption(captureOption);
-    parser.addOption(verboseOption);
-    parser.addOption(screenshotsOption);
-    const QCommandLineOption screenshotSizeOption(
-        hidden(QCommandLineOption(QStringLiteral("screenshot-size"), QString(), QStringLiteral("WxH"))));
-    parser.addOption(screenshotSizeOption);
-    for (const QString& name : qtValueOptions)
-        parser.addOption(hidden(QCommandLineOption(name, QString(), QStringLiteral("value"))));
-    for (const QString& name : qtFlagOptions)
-        parser.addOption(hidden(QCommandLineOption(name)));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-
-    LaunchOptions options;
-    if (!parser.parse(arguments)) {
-        options.exitStatus = 2;
-        options.messageIsError = true;
-        options.message = QStringLiteral("quorvale: %1\nTry 'quorvale --help' for more information.\n")
-                              .arg(parser.errorText());
-        return options;
-    }
-    if (parser.isSet(helpOption)) {
-        options.exitStatus = 0;
-        // Parsed before any application object exists, the help cannot know the
-        // program's name by itself.
-        options.message
-            = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvale"));
-        return options;
-    }
-    if (parser.isSet(versionOption)) {
-        options.exitStatus = 0;
-        options.message = QStringLiteral("quorvale %1\n").arg(QStringLiteral(QUORVALE_VERSION));
-        return options;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        options.exitStatus = 2;
-        options.messageIsError = true;
-        options.message = QStringLiteral("quorvale: unexpected argument '%1'\nTry 'quorvale --help' for more "
-                                         "information.\n")
-                              .arg(parser.positionalArguments().constFirst());
-        return options;
-    }
-    if (parser.isSet(homeOption))
-        options.home = QDir(parser.value(homeOption)).absolutePath();
-    if (parser.isSet(captureOption))
-        options.capture = QDir().absoluteFilePath(parser.value(captureOption));
-    if (parser.isSet(screenshotsOption))
-        options.screenshots = QDir(parser.value(screenshotsOption)).absolutePath();
-    if (parser.isSet(screenshotSizeOption)) {
-        const QStringList sides = parser.value(screenshotSizeOption).split(u'x');
-        const QSize size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
-        if (size.width() > 0 && size.height() > 0)
-            options.screenshotSize = size;
-    }
-    options.verbose = parser.isSet(verboseOption);
-    return options;
+    describeProgram(parser, offered);
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (std::optional<LaunchOptions> ending = endsAtOnce(parser, offered))
+        return *ending;
+    return runOptions(parser, offered);
 }
 
 bool displayAvailable(const QStringList& arguments)

@@ -1,6 +1,7 @@
 #include "FuzzChecks.h"
 
-#include <QFile>
+#include "support/Files.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,9 +15,5 @@ void require(bool holds, const char* property)
 
 bool writeBytes(const QString& path, const std::uint8_t* data, std::size_t size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size))
-        == static_cast<qint64>(size);
+    return writeFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
 }

@@ -8,5 +8,5 @@
 // which libFuzzer keeps as a crashing input.
 void require(bool holds, const char* property);
 
-// The bytes written to a file, replacing what it held.
+// The input written to a file, replacing what it held.
 bool writeBytes(const QString& path, const std::uint8_t* data, std::size_t size);

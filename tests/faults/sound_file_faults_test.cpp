@@ -44,7 +44,7 @@ protected:
     {
         const QString path = scratch.filePath(QStringLiteral("source.wav"));
         writeWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100 / 2, 2, 44100));
-        return readFile(path);
+        return fileContents(path);
     }
     QByteArray mp3Bytes() const { return encodeMp3(testSignal(44100 / 2, 2, 44100), Mp3Options {}).bytes; }
 

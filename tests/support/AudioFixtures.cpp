@@ -136,18 +136,6 @@ Mp3Encoding encodeMp3(const std::vector<double>& signal, const Mp3Options& optio
     return result;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 std::vector<std::int16_t> decodeMp3(const QString& path, bool gapless)
 {
     std::vector<std::int16_t> samples;

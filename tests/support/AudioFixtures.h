@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioTypes.h"
+#include "support/Files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,8 +57,6 @@ struct Mp3Encoding {
 
 // Encodes 16-bit samples of the signal with libmp3lame.
 Mp3Encoding encodeMp3(const std::vector<double>& signal, const Mp3Options& options);
-bool writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
 
 // A file decoded by libmpg123 from start to end into 16-bit samples: gapless (the
 // trimmed single pass the peers play) or every decoded sample.

@@ -81,15 +81,7 @@ void TestContainer::addFiles(std::initializer_list<const char*> names) const
 
 void TestContainer::writeFile(const QString& path, const QByteArray& content) const
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-}
-
-QByteArray fileContents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    ASSERT_TRUE(::writeFile(path, content)) << path.toStdString();
 }
 
 void sqliteRun(const QString& file, const char* sql)

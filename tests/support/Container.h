@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -37,10 +39,6 @@ private:
     QTemporaryDir m_dir;
     QString m_appDirName;
 };
-
-// A file's bytes; "(missing)" when it cannot be read, so that a missing file and an
-// empty one differ.
-QByteArray fileContents(const QString& path);
 
 // Runs statements on an SQLite file of the test's own (no shared state involved).
 void sqliteRun(const QString& file, const char* sql);

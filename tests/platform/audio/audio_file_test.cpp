@@ -1,6 +1,7 @@
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/impl/Mp3Cookie.h"
 #include "support/AudioFixtures.h"
+#include "support/Container.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -339,7 +340,7 @@ TEST_F(AudioFileTest, BrokenFilesNeverReadOutOfBounds)
     const QByteArray wav = [&] {
         const QString path = file("whole.wav");
         writeWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(3000, 2, 44100));
-        return readFile(path);
+        return fileContents(path);
     }();
     const QByteArray mp3 = encodeMp3(testSignal(44100, 2, 44100), {}).bytes;
     std::vector<QByteArray> inputs;

@@ -1,26 +1,13 @@
 #include "platform/foundation/Container.h"
 #include "platform/foundation/FileSystem.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
-
-void write(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 struct Fixture {
     QTemporaryDir root;
@@ -29,9 +16,9 @@ struct Fixture {
     Fixture()
     {
         QDir().mkpath(bundled);
-        write(bundled + QStringLiteral("/Rain.wav"), "rain");
-        write(bundled + QStringLiteral("/Wind.mp3"), "wind");
-        write(bundled + QStringLiteral("/pref.db"), "template");
+        EXPECT_TRUE(writeFile(bundled + QStringLiteral("/Rain.wav"), "rain"));
+        EXPECT_TRUE(writeFile(bundled + QStringLiteral("/Wind.mp3"), "wind"));
+        EXPECT_TRUE(writeFile(bundled + QStringLiteral("/pref.db"), "template"));
     }
 };
 
@@ -43,9 +30,9 @@ TEST(Container, FirstStartMakesDocumentsAndCopiesTheBundledFiles)
     ASSERT_TRUE(foundation::provisionContainer(f.home, f.bundled));
     EXPECT_TRUE(QDir(f.home + QStringLiteral("/Documents")).exists());
     EXPECT_EQ(foundation::directoryContentsAtPath(f.home + QStringLiteral("/Quorvale.app")),
-        QStringList({"pref.db", "Rain.wav", "Wind.mp3"}));
-    EXPECT_EQ(read(f.home + QStringLiteral("/Quorvale.app/Rain.wav")), "rain");
-    EXPECT_EQ(foundation::directoryContentsAtPath(f.home), QStringList({"Documents", "Quorvale.app"}));
+        QStringList({ "pref.db", "Rain.wav", "Wind.mp3" }));
+    EXPECT_EQ(fileContents(f.home + QStringLiteral("/Quorvale.app/Rain.wav")), "rain");
+    EXPECT_EQ(foundation::directoryContentsAtPath(f.home), QStringList({ "Documents", "Quorvale.app" }));
 }
 
 TEST(Container, LaterStartsKeepTheUsersFilesAndDeletions)
@@ -53,13 +40,13 @@ TEST(Container, LaterStartsKeepTheUsersFilesAndDeletions)
     Fixture f;
     ASSERT_TRUE(foundation::provisionContainer(f.home, f.bundled));
     const QString app = f.home + QStringLiteral("/Quorvale.app");
-    write(app + QStringLiteral("/Rain.wav"), "the user's own rain");
-    write(app + QStringLiteral("/Mine.wav"), "mine");
+    ASSERT_TRUE(writeFile(app + QStringLiteral("/Rain.wav"), "the user's own rain"));
+    ASSERT_TRUE(writeFile(app + QStringLiteral("/Mine.wav"), "mine"));
     QFile::remove(app + QStringLiteral("/Wind.mp3"));
 
     ASSERT_TRUE(foundation::provisionContainer(f.home, f.bundled));
-    EXPECT_EQ(read(app + QStringLiteral("/Rain.wav")), "the user's own rain");
-    EXPECT_EQ(read(app + QStringLiteral("/Mine.wav")), "mine");
+    EXPECT_EQ(fileContents(app + QStringLiteral("/Rain.wav")), "the user's own rain");
+    EXPECT_EQ(fileContents(app + QStringLiteral("/Mine.wav")), "mine");
     EXPECT_FALSE(QFile::exists(app + QStringLiteral("/Wind.mp3")));
 }
 
@@ -68,7 +55,7 @@ TEST(Container, AnExistingApplicationDirectoryIsUsedAsItIs)
     Fixture f;
     QDir().mkpath(f.home + QStringLiteral("/My Sounds.APP"));
     ASSERT_TRUE(foundation::provisionContainer(f.home, f.bundled));
-    EXPECT_EQ(foundation::directoryContentsAtPath(f.home), QStringList({"Documents", "My Sounds.APP"}));
+    EXPECT_EQ(foundation::directoryContentsAtPath(f.home), QStringList({ "Documents", "My Sounds.APP" }));
     EXPECT_EQ(foundation::directoryContentsAtPath(f.home + QStringLiteral("/My Sounds.APP")), QStringList());
 }
 
@@ -77,15 +64,16 @@ TEST(FileSystem, CopyNeverOverwritesAndFailsWithoutLeavingAFile)
     QTemporaryDir dir;
     const QString a = dir.path() + QStringLiteral("/a");
     const QString b = dir.path() + QStringLiteral("/b");
-    write(a, "A");
-    write(b, "B");
+    ASSERT_TRUE(writeFile(a, "A"));
+    ASSERT_TRUE(writeFile(b, "B"));
     EXPECT_FALSE(foundation::copyItemAtPath_toPath(a, b));
-    EXPECT_EQ(read(b), "B");
-    EXPECT_FALSE(foundation::copyItemAtPath_toPath(dir.path() + QStringLiteral("/none"), dir.path() + QStringLiteral("/c")));
+    EXPECT_EQ(fileContents(b), "B");
+    EXPECT_FALSE(foundation::copyItemAtPath_toPath(
+        dir.path() + QStringLiteral("/none"), dir.path() + QStringLiteral("/c")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/c")));
     EXPECT_FALSE(foundation::copyItemAtPath_toPath(a, dir.path() + QStringLiteral("/no/such/dir/c")));
     EXPECT_TRUE(foundation::copyItemAtPath_toPath(a, dir.path() + QStringLiteral("/d")));
-    EXPECT_EQ(read(dir.path() + QStringLiteral("/d")), "A");
+    EXPECT_EQ(fileContents(dir.path() + QStringLiteral("/d")), "A");
     EXPECT_FALSE(foundation::directoryContentsAtPath(dir.path() + QStringLiteral("/none")).has_value());
 }
 
@@ -118,14 +106,16 @@ TEST(FileSystem, FileNamesTurnBackIntoTheirOwnBytes)
         EXPECT_EQ(foundation::fileNameBytes(name), c.bytes);
     }
     // A text that did not come from a directory still encodes, as UTF-8.
-    EXPECT_EQ(foundation::fileNameBytes(QString::fromUtf16(u"r\u00e9sum\u00e9")), QByteArray("r\xc3\xa9sum\xc3\xa9"));
+    EXPECT_EQ(foundation::fileNameBytes(QString::fromUtf16(u"r\u00e9sum\u00e9")),
+        QByteArray("r\xc3\xa9sum\xc3\xa9"));
 }
 
 TEST(FileSystem, DocumentsDirectoryAndPathJoining)
 {
     foundation::setHomeDirectory(QStringLiteral("/tmp/somewhere/"));
     EXPECT_EQ(foundation::NSHomeDirectory(), "/tmp/somewhere");
-    EXPECT_EQ(foundation::NSSearchPathForDirectoriesInDomains_documents(), QStringList{"/tmp/somewhere/Documents"});
+    EXPECT_EQ(foundation::NSSearchPathForDirectoriesInDomains_documents(),
+        QStringList { "/tmp/somewhere/Documents" });
     EXPECT_EQ(foundation::stringByAppendingPathComponent("/a/", "b.wav"), "/a/b.wav");
     EXPECT_EQ(foundation::stringByAppendingPathComponent("/a", "b.wav"), "/a/b.wav");
 }

@@ -94,9 +94,7 @@ protected:
     QString file(const QString& name, const QByteArray& content)
     {
         const QString path = dir.filePath(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content);
+        EXPECT_TRUE(writeFile(path, content)) << path.toStdString();
         return path;
     }
 

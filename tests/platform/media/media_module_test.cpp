@@ -56,11 +56,7 @@ TEST_F(MediaModule, WithoutAUsableModuleTheControllerPlaysNothing)
     const QString sound = dir.filePath(QStringLiteral("Tone.wav"));
     ASSERT_TRUE(testaudio::writeToneWav(sound, 10, 8000, 1));
     const QString text = dir.filePath(QStringLiteral("text.so"));
-    {
-        QFile out(text);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("not a library\n");
-    }
+    ASSERT_TRUE(writeFile(text, "not a library\n"));
     const struct {
         const char* what;
         QString path;

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/impl/AudioFileReader.h"
 #include "support/AudioCapture.h"
+#include "support/Container.h"
 #include "system/player/AudioPlayer.h"
 
 #include <QTemporaryDir>
@@ -314,7 +315,7 @@ TEST_F(AudioPlayerTest, BrokenFilesPlaySilentlyOrTheirValidPart)
 {
     const QString whole = file("whole.wav");
     ASSERT_TRUE(writeWav(whole, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(30000, 2, 44100)));
-    const QByteArray wav = readFile(whole);
+    const QByteArray wav = fileContents(whole);
     const QByteArray mp3 = encodeMp3(testSignal(30000, 2, 44100), {}).bytes;
     std::mt19937 random(5);
     QByteArray noise(40000, '\0');

@@ -92,4 +92,69 @@ INSTANTIATE_TEST_SUITE_P(Widths, FloatSamples,
         FloatCase { "Float64BigEndian", SF_FORMAT_WAV | SF_FORMAT_DOUBLE | SF_ENDIAN_BIG, 8, true }),
     [](const ::testing::TestParamInfo<FloatCase>& param) { return std::string(param.param.name); });
 
+// The LAME tag of an MP3 that starts with its Info frame, given another encoder
+// delay and padding (12 bits each) and its checksum made right again.
+QByteArray withTrim(QByteArray mp3, int delay, int padding)
+{
+    const qsizetype info = mp3.indexOf("Info");
+    if (info < 0 || mp3.size() < 192)
+        return {};
+    mp3[info + 141] = char(delay >> 4);
+    mp3[info + 142] = char(((delay & 0xF) << 4) | (padding >> 8));
+    mp3[info + 143] = char(padding & 0xFF);
+    std::uint16_t crc = 0;
+    for (qsizetype i = 0; i < 190; ++i) {
+        crc ^= std::uint8_t(mp3[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? std::uint16_t((crc >> 1) ^ 0xA001) : std::uint16_t(crc >> 1);
+    }
+    mp3[190] = char(crc >> 8);
+    mp3[191] = char(crc & 0xFF);
+    return mp3;
+}
+
+// A file that holds no sample ends playback at the first refill, as an empty WAV
+// does, rather than have its buffers go round empty and at full speed for good.
+TEST_F(DecodingFaults, AFileWhosePassYieldsNoSampleEndsPlaybackAsAnEmptyFileDoes)
+{
+    // Two frames (2,304 samples) of a tagged MP3, trimmed to 100 samples by LAME.
+    const QByteArray short100 = encodeMp3(std::vector<double>(200, 0.1), {}).bytes;
+    ASSERT_EQ(withTrim(short100, 576, 1628), short100) << "the tag is not where it is looked for";
+    ASSERT_TRUE(writeWav(file("source.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, {}));
+    struct Input {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Input inputs[] = {
+        { "no frames.wav", readFile(file("source.wav")) },
+        { "nothing encoded.mp3", encodeMp3({}, {}).bytes },
+        { "delay and padding are the pass.mp3", withTrim(short100, 1000, 1304) },
+        { "delay and padding beyond the pass.mp3", withTrim(short100, 4095, 4095) },
+        { "delay is the pass.mp3", withTrim(short100, 2304, 0) },
+    };
+    for (const Input& input : inputs) {
+        SCOPED_TRACE(input.name);
+        const QString path = file(input.name);
+        ASSERT_TRUE(writeFile(path, input.bytes));
+        // libmpg123's own gapless decode agrees: not one sample.
+        if (path.endsWith(QStringLiteral(".mp3"))) {
+            ASSERT_TRUE(decodeMp3(path, true).empty());
+        }
+
+        CaptureSession session;
+        const auto url = NSURL::fileURLWithPath(path);
+        auto player = std::make_unique<AudioPlayer>();
+        player->initWithURL(url.get());
+        ASSERT_NE(player->audioFileID(), nullptr) << "a file that opens, with nothing in it";
+        player->play();
+        EXPECT_TRUE(player->donePlayingFile());
+        QTest::qWait(100);
+        EXPECT_EQ(player->startingPacketNumber(), 0);
+        EXPECT_EQ(audio::outputStatistics().framesHandedToSink, 0);
+        player->stop();
+        player.reset();
+        EXPECT_EQ(session.finish().frames(), 0u);
+    }
+}
+
 } // namespace

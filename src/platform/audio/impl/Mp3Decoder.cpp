@@ -6,14 +6,6 @@
 
 namespace audio {
 
-namespace {
-
-// libmpg123's layer III decoder puts out its first real sample this many samples
-// late; a gapless trim counts it on top of the encoder's delay.
-constexpr UInt64 kDecoderDelay = 529;
-
-} // namespace
-
 bool Mp3Decoder::supports(const AudioStreamBasicDescription& format)
 {
     return format.mFormatID == kAudioFormatMPEGLayer3
@@ -75,16 +67,16 @@ void Mp3Decoder::reset()
         openFeed();
 }
 
-void Mp3Decoder::decode(
-    const void* data, UInt32 bytes, UInt32 packetCount, const AudioStreamPacketDescription*, std::vector<char>& out)
+void Mp3Decoder::decode(const void* data, UInt32 bytes, UInt32 packetCount,
+    const AudioStreamPacketDescription*, std::vector<char>& out)
 {
     if (!m_handle)
         return;
     // The samples of a buffer are held until they are played: room for exactly
     // its packets, rather than what growing frame by frame would leave (up to
     // twice that, kept by the storage's reuse).
-    out.reserve(out.size() + std::size_t(packetCount) * std::size_t(m_framesPerPacket)
-            * std::size_t(m_output.bytesPerFrame()));
+    out.reserve(out.size()
+        + std::size_t(packetCount) * std::size_t(m_framesPerPacket) * std::size_t(m_output.bytesPerFrame()));
     const auto* input = static_cast<const unsigned char*>(data);
     std::size_t left = bytes;
     while (left > 0) {
@@ -136,14 +128,10 @@ void Mp3Decoder::emitFrame(const unsigned char* audio, std::size_t bytes, std::v
     std::size_t last = bytes / frameBytes;
     if (m_cookie) {
         // Where this frame falls in its pass, and what of the pass is sound.
-        const UInt64 perPass = m_cookie->packetCount * m_framesPerPacket;
-        const UInt64 begin = std::min<UInt64>(m_cookie->encoderDelay + kDecoderDelay, perPass);
-        const UInt64 end = std::clamp<UInt64>(
-            perPass + kDecoderDelay - std::min<UInt64>(m_cookie->encoderPadding, perPass + kDecoderDelay),
-            begin, perPass);
+        const Mp3Cookie::Span sound = m_cookie->soundOfPass();
         const UInt64 at = (m_packetsDecoded % m_cookie->packetCount) * m_framesPerPacket;
-        first = std::size_t(std::clamp<UInt64>(begin, at, at + last) - at);
-        last = std::size_t(std::clamp<UInt64>(end, at, at + last) - at);
+        first = std::size_t(std::clamp<UInt64>(sound.begin, at, at + last) - at);
+        last = std::size_t(std::clamp<UInt64>(sound.end, at, at + last) - at);
     }
     if (last > first) {
         const auto* samples = reinterpret_cast<const char*>(audio);

@@ -157,4 +157,50 @@ TEST_F(DecodingFaults, AFileWhosePassYieldsNoSampleEndsPlaybackAsAnEmptyFileDoes
     }
 }
 
+struct FreeFormatCase {
+    const char* name;
+    int rate;
+    int channels;
+    int kbps;
+};
+
+class FreeFormatMp3 : public DecodingFaults, public ::testing::WithParamInterface<FreeFormatCase> { };
+
+// Headers that name no bitrate: a frame ends where the next header begins. Pass
+// after pass plays exactly the trimmed single pass that libmpg123 decodes from the
+// file alone.
+TEST_P(FreeFormatMp3, LoopsAsItsTrimmedSinglePass)
+{
+    const FreeFormatCase& c = GetParam();
+    const std::size_t frames = std::size_t(c.rate) * 6 / 10 + 77;
+    Mp3Options options { c.rate, c.channels, c.kbps, true, false };
+    options.freeFormat = true;
+    const Mp3Encoding mp3 = encodeMp3(testSignal(frames, c.channels, c.rate), options);
+    ASSERT_GT(mp3.frames, 0);
+    ASSERT_EQ(std::uint8_t(mp3.bytes[2]) >> 4, 0) << "not free format";
+    const QString path = file("free.mp3");
+    ASSERT_TRUE(writeFile(path, mp3.bytes));
+    Sound single;
+    single.channels = c.channels;
+    single.samples = toFloat(decodeMp3(path, true));
+    ASSERT_EQ(single.frames(), frames);
+
+    const Sound capture = playAndCapture(path, std::int64_t(frames) * 3);
+    EXPECT_EQ(capture.rate, c.rate);
+    EXPECT_EQ(capture.channels, c.channels);
+    ASSERT_GE(capture.samples.size(), 3 * single.samples.size()) << "captured too little";
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::int64_t at
+            = firstDifference(capture.samples.data() + std::size_t(pass) * single.samples.size(),
+                single.samples.data(), single.samples.size());
+        EXPECT_EQ(at, -1) << "pass " << pass << " differs at frame " << at / c.channels;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, FreeFormatMp3,
+    ::testing::Values(FreeFormatCase { "Mpeg1Stereo128", 44100, 2, 128 },
+        FreeFormatCase { "Mpeg1Stereo200", 48000, 2, 200 },
+        FreeFormatCase { "Mpeg1Stereo480", 44100, 2, 480 }, FreeFormatCase { "Mpeg2Mono64", 22050, 1, 64 }),
+    [](const ::testing::TestParamInfo<FreeFormatCase>& param) { return std::string(param.param.name); });
+
 } // namespace

@@ -6,6 +6,42 @@
 
 namespace audio {
 
+namespace {
+
+// A frame header that names no bitrate: the stream is free format, where a frame's
+// size is known only from where the next one begins.
+bool isFreeFormatHeader(const unsigned char* frame, std::size_t bytes)
+{
+    return bytes >= 4 && frame[0] == 0xFF && (frame[1] & 0xE0) == 0xE0 && (frame[2] >> 4) == 0;
+}
+
+// The frame size libmpg123 needs to decode a free-format stream without reading
+// ahead (a frame's body without its padding byte), found by a handle that may read
+// ahead. It is given whole frames followed by a copy of the first header, so that
+// even a single frame ends where a header begins. -1 when it finds none.
+long freeFormatFrameSize(const unsigned char* frames, std::size_t bytes)
+{
+    mpg123_handle* probe = mpg123_new(nullptr, nullptr);
+    if (!probe)
+        return -1;
+    mpg123_param(probe, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    long size = -1;
+    if (mpg123_open_feed(probe) == MPG123_OK && mpg123_feed(probe, frames, bytes) == MPG123_OK
+        && mpg123_feed(probe, frames, 4) == MPG123_OK) {
+        const int result = mpg123_framebyframe_next(probe);
+        unsigned long header = 0;
+        unsigned char* body = nullptr;
+        std::size_t bodyBytes = 0;
+        if ((result == MPG123_OK || result == MPG123_NEW_FORMAT)
+            && mpg123_framedata(probe, &header, &body, &bodyBytes) == MPG123_OK)
+            size = long(bodyBytes) - long((header >> 9) & 1);
+    }
+    mpg123_delete(probe);
+    return size;
+}
+
+} // namespace
+
 bool Mp3Decoder::supports(const AudioStreamBasicDescription& format)
 {
     return format.mFormatID == kAudioFormatMPEGLayer3
@@ -80,6 +116,8 @@ void Mp3Decoder::decode(const void* data, UInt32 bytes, UInt32 packetCount,
     const auto* input = static_cast<const unsigned char*>(data);
     std::size_t left = bytes;
     while (left > 0) {
+        if (m_bytesFed == 0 && isFreeFormatHeader(input, left) && !useFreeFormat(input, left))
+            return; // without its frame size, libmpg123 would make noise of it
         const UInt64 bufferStart = m_bytesFed;
         if (mpg123_feed(m_handle, input, left) != MPG123_OK)
             return;
@@ -119,6 +157,19 @@ void Mp3Decoder::decode(const void* data, UInt32 bytes, UInt32 packetCount,
         input += next;
         left -= next;
     }
+}
+
+bool Mp3Decoder::useFreeFormat(const unsigned char* frames, std::size_t bytes)
+{
+    if (m_freeFormatSize < 0) {
+        m_freeFormatSize = std::max(freeFormatFrameSize(frames, bytes), 0L);
+        if (m_freeFormatSize <= 0)
+            return false;
+        // Taken up when a stream is opened, and kept for every later one.
+        mpg123_param(m_handle, MPG123_FREEFORMAT_SIZE, m_freeFormatSize, 0);
+        openFeed();
+    }
+    return m_freeFormatSize > 0;
 }
 
 void Mp3Decoder::emitFrame(const unsigned char* audio, std::size_t bytes, std::vector<char>& out)

@@ -126,7 +126,7 @@ TEST_F(DecodingFaults, AFileWhosePassYieldsNoSampleEndsPlaybackAsAnEmptyFileDoes
         QByteArray bytes;
     };
     const Input inputs[] = {
-        { "no frames.wav", readFile(file("source.wav")) },
+        { "no frames.wav", fileContents(file("source.wav")) },
         { "nothing encoded.mp3", encodeMp3({}, {}).bytes },
         { "delay and padding are the pass.mp3", withTrim(short100, 1000, 1304) },
         { "delay and padding beyond the pass.mp3", withTrim(short100, 4095, 4095) },

@@ -398,3 +398,32 @@ TEST(PreferencesFaults, ABrokenDirectoryAtTheDatabasePathIsNeitherFatalNorRemove
     EXPECT_EQ(memory(), "(absent) (absent) (absent) 45 7 (absent) 9 0");
     EXPECT_TRUE(QFileInfo(container.databaseFile()).isDir());
 }
+
+// Another program holds the file's lock for longer than the wait while the program
+// starts, so the start's row read gets nothing and the texts stay absent. The first
+// appearance, once the lock is gone, must not store "no value" over the user's timer
+// and delay: a text that was never read is not written back.
+TEST(PreferencesFaults, AWriteBackAfterAFailedStartReadKeepsTheStoredTimerAndDelay)
+{
+    TestContainer container;
+    storeUsersRow(container);
+    {
+        LockingProcess other(container.databaseFile(), "BEGIN EXCLUSIVE");
+        ASSERT_TRUE(other.locked());
+        preferences::startDatabase();
+        EXPECT_EQ(memory(), "(absent) (absent) (absent) (absent) (absent) (absent) (absent) 0");
+        ASSERT_TRUE(other.release());
+    }
+    appear();
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "1", "0", "1", "30", "2", "9", "12" } }));
+    EXPECT_EQ(memory(), "1 0 1 30 2 9 12 150");
+
+    // A text that is held is still stored, beside one that is not.
+    tHoldS.reset();
+    tHoldM = QStringLiteral("4");
+    strDelay.reset();
+    appear();
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "1", "0", "1", "30", "4", "9", "12" } }));
+}

@@ -5,11 +5,10 @@
 #include "system/shell/Constants.h"
 #include "system/shell/SharedState.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <sqlite3.h>
 
 namespace preferences {
 
@@ -61,18 +60,18 @@ void execute(const char* statement, RowReader reader)
 }
 
 // An update whose one value is bound, never pasted into the statement, so that the
-// stored text is exactly the text held, quotes and all. An absent text is stored as
-// NULL, which a row read gives back as an absent text.
+// stored text is exactly the text held, quotes and all. An absent text means that
+// nothing was read (the start's row read failed, say, while another program held the
+// file's lock): there is nothing to store, and the column keeps the value it has, so
+// the user's timer and delay are not erased by a read that never happened.
 void executeWithText(const char* statement, const OptionalText& value)
 {
+    if (!value)
+        return;
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(pDb, statement, -1, &prepared, nullptr) == SQLITE_OK) {
-        if (value) {
-            const QByteArray utf8 = value->toUtf8();
-            sqlite3_bind_text(prepared, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_null(prepared, 1);
-        }
+        const QByteArray utf8 = value->toUtf8();
+        sqlite3_bind_text(prepared, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
         sqlite3_step(prepared);
     }
     sqlite3_finalize(prepared);
@@ -206,10 +205,10 @@ int processRow1(void*, int columnCount, char** columnTexts, char**)
     // kept within the range, so an edited database with a huge number of minutes
     // gives the longest interval instead of wrapping round to a negative one (which
     // would stop the sound as soon as it starts).
-    const std::int64_t interval = std::int64_t{foundation::integerValue(tHoldM)} * 60
-        + foundation::integerValue(tHoldS);
-    veskTimer = static_cast<std::int32_t>(std::clamp<std::int64_t>(interval,
-        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t interval
+        = std::int64_t { foundation::integerValue(tHoldM) } * 60 + foundation::integerValue(tHoldS);
+    veskTimer = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        interval, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     return 0;
 }
 

@@ -427,3 +427,65 @@ TEST(PreferencesFaults, AWriteBackAfterAFailedStartReadKeepsTheStoredTimerAndDel
     EXPECT_EQ(sqliteRows(container.databaseFile()),
         (QList<QStringList> { { "1", "0", "1", "30", "4", "9", "12" } }));
 }
+
+namespace {
+
+// The peak resident memory of this process so far, in KiB.
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// A settings file of a few KiB whose pref is a view building huge texts (one column
+// far longer than any setting, or many columns each of a mere MiB, so the row as a
+// whole is huge), or a stored text far longer than any setting. Reading it must not take the machine's
+// memory, and a row that big is a failed read: memory keeps no text of it, and nothing is written back over
+// it.
+TEST(PreferencesFaults, ASettingsFileThatBuildsHugeTextsIsAFailedReadInBoundedMemory)
+{
+    QString manyColumns = QStringLiteral("CREATE VIEW pref AS SELECT '1', '1', '1', '30', '2', '1', '7'");
+    for (int i = 0; i < 300; ++i)
+        manyColumns += QStringLiteral(", printf('%.*c', 1000000, 'x')");
+    const QByteArray files[] = {
+        "CREATE VIEW pref AS SELECT hex(zeroblob(50000000)), '1', '1', '30', '2', '1', '7'",
+        manyColumns.toUtf8(),
+        // Not crafted, only edited: a stored delay of two million characters.
+        QByteArray(createPref)
+            + "; INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', printf('%.*c', 2000000, '9'))",
+    };
+    for (const QByteArray& file : files) {
+        SCOPED_TRACE(file.left(80).toStdString());
+        TestContainer container;
+        sqliteRun(container.databaseFile(), file.constData());
+        const QList<QStringList> storedBefore = sqliteRows(container.databaseFile());
+        const ChildOutcome outcome = runInChild([&] {
+            const long before = peakResidentKiB();
+            preferences::startDatabase();
+            const QString started = memory();
+            appear();
+            preferences::readRow(processRow2);
+            // A huge text is told by its length, not shown.
+            const auto brief
+                = [](QString line) { return line.size() > 200 ? QString::number(line.size()) : line; };
+            return brief(started) + u'\n' + brief(memory()) + u'\n'
+                + QString::number((peakResidentKiB() - before) / 1024);
+        });
+        ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+        const QStringList lines = outcome.answer.split(u'\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], "(absent) (absent) (absent) (absent) (absent) (absent) (absent) 0");
+        EXPECT_EQ(lines[1], lines[0]);
+        EXPECT_LT(lines[2].toLong(), 64) << "MiB more resident memory at the peak";
+        EXPECT_TRUE(sqliteRows(container.databaseFile()) == storedBefore)
+            << "the stored row is left as it was";
+    }
+}

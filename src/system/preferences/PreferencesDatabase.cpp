@@ -26,11 +26,22 @@ int interruptAfterDeadline(void*)
     return std::chrono::steady_clock::now() > accessDeadline ? 1 : 0;
 }
 
+// The database file is outside input in memory too: a pref view of a few bytes can
+// build texts of gigabytes. A setting holds a few characters, so one text (or one
+// row) of a MiB is far beyond any real one, and SQLite as a whole, one connection
+// at a time on a one-row table, is kept to a few MiB of the machine. Past either
+// bound the statement fails like any other, so a row that big is a read that got
+// nothing, and the write-back leaves the columns it did not read as they are.
+constexpr int kLengthLimit = 1 << 20;
+constexpr sqlite3_int64 kHeapLimit = sqlite3_int64 { 32 } << 20;
+
 // Step 1 of every access: open the file at dbPath (SQLite creates a missing one).
 // A failed open still leaves a handle that the executes fail on and the close frees.
 void openDatabase()
 {
+    sqlite3_hard_heap_limit64(kHeapLimit);
     sqlite3_open(foundation::utf8String(dbPath).constData(), &pDb);
+    sqlite3_limit(pDb, SQLITE_LIMIT_LENGTH, kLengthLimit);
     // A lock that another process holds for a moment (a backup, a second instance
     // storing a switch) is waited out, within a bound short enough not to be felt,
     // instead of failing the statement and losing the settings screen's values.

@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -388,15 +390,88 @@ TEST(PreferencesFaults, APrefViewThatNeverEndsDoesNotHangTheProgram)
     }
 }
 
-TEST(PreferencesFaults, ABrokenDirectoryAtTheDatabasePathIsNeitherFatalNorRemoved)
+// An entry at the settings file's path that is not a regular file (a symbolic link,
+// dangling or not, a directory, a FIFO) is no place to keep preferences: SQLite
+// would follow a link and create its target outside the documents directory, or
+// fail on it at every start, so that no preference could ever be stored. It is
+// moved aside in the documents directory, kept as it was, and the settings file is
+// provisioned anew.
+TEST(PreferencesFaults, AnEntryThatIsNotARegularFileAtTheDatabasePathIsMovedAsideAndTheFileProvisioned)
 {
-    TestContainer container;
-    QDir().mkpath(container.databaseFile());
-    preferences::startDatabase();
-    changeOnSettingsScreen();
-    appear();
-    EXPECT_EQ(memory(), "(absent) (absent) (absent) 45 7 (absent) 9 0");
-    EXPECT_TRUE(QFileInfo(container.databaseFile()).isDir());
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("settings.db"));
+    const QString missingDirectory = elsewhere.filePath(QStringLiteral("gone/settings.db"));
+    sqliteRun(elsewhere.filePath(QStringLiteral("linked.db")), createPref);
+    const QByteArray linkedBefore = contents(elsewhere.filePath(QStringLiteral("linked.db")));
+
+    enum Kind { Link, Directory, Fifo };
+    const struct {
+        const char* what;
+        Kind kind;
+        QString target;
+    } cases[] = {
+        { "a dangling link out of the documents directory", Link, outside },
+        { "a dangling link into a missing directory", Link, missingDirectory },
+        { "a link to a database elsewhere", Link, elsewhere.filePath(QStringLiteral("linked.db")) },
+        { "a directory", Directory, {} },
+        { "a FIFO", Fifo, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContainer container;
+        const QByteArray path = QFile::encodeName(container.databaseFile());
+        if (c.kind == Link) {
+            ASSERT_EQ(::symlink(QFile::encodeName(c.target).constData(), path.constData()), 0);
+        }
+        if (c.kind == Directory) {
+            QDir().mkpath(container.databaseFile());
+            container.writeFile(container.databaseFile() + QStringLiteral("/kept"), "kept");
+        }
+        if (c.kind == Fifo) {
+            ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+        }
+
+        const ChildOutcome outcome = runInChild(
+            [&] {
+                preferences::startDatabase();
+                preferences::executeStatement(
+                    preferences::switchStatement(preferences::Switch::AutoShutOff, true));
+                changeOnSettingsScreen();
+                appear();
+                return memory();
+            },
+            30);
+        ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+        EXPECT_EQ(outcome.answer, "0 1 1 45 7 1 9 465");
+        struct stat info { };
+        ASSERT_EQ(::lstat(path.constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(sqliteRows(container.databaseFile()),
+            (QList<QStringList> { { "0", "1", "1", "45", "7", "1", "9" } }));
+
+        // Nothing was made outside the documents directory, nothing there was changed,
+        // and the entry itself is kept beside the new file.
+        EXPECT_FALSE(QFileInfo::exists(outside));
+        EXPECT_FALSE(QFileInfo::exists(missingDirectory));
+        EXPECT_EQ(contents(elsewhere.filePath(QStringLiteral("linked.db"))), linkedBefore);
+        const QStringList documents
+            = QDir(container.documents())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        ASSERT_EQ(documents.size(), 2) << documents.join(u' ').toStdString();
+        const QString aside = container.documents() + u'/'
+            + (documents[0] == QLatin1String("_settings.db") ? documents[1] : documents[0]);
+        const QFileInfo asideInfo(aside);
+        if (c.kind == Link) {
+            EXPECT_EQ(asideInfo.symLinkTarget(), c.target);
+        }
+        if (c.kind == Directory) {
+            EXPECT_EQ(contents(aside + QStringLiteral("/kept")), "kept");
+        }
+        if (c.kind == Fifo) {
+            ASSERT_EQ(::lstat(QFile::encodeName(aside).constData(), &info), 0);
+            EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        }
+    }
 }
 
 // Another program holds the file's lock for longer than the wait while the program

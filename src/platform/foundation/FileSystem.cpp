@@ -1,11 +1,11 @@
 #include "platform/foundation/FileSystem.h"
 
 #include <QDir>
-
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,7 +122,7 @@ QStringList NSSearchPathForDirectoriesInDomains_documents()
     QString documents = stringByAppendingPathComponent(NSHomeDirectory(), QStringLiteral("Documents"));
     if (documents.startsWith(u'~'))
         documents = QDir::homePath() + documents.mid(1);
-    return {documents};
+    return { documents };
 }
 
 QString stringByAppendingPathComponent(const QString& directory, const QString& component)
@@ -136,13 +136,13 @@ QString stringByAppendingPathComponent(const QString& directory, const QString& 
 
 bool fileExistsAtPath(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return !path.isEmpty() && ::lstat(nativePath(path).constData(), &info) == 0;
 }
 
 bool isRegularFileAtPath(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return !path.isEmpty() && ::stat(nativePath(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -151,7 +151,7 @@ bool copyItemAtPath_toPath(const QString& source, const QString& destination)
     const int in = ::open(nativePath(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(in);
         return false;
@@ -195,10 +195,27 @@ bool copyItemAtPath_toPath(const QString& source, const QString& destination)
     return ok;
 }
 
+bool moveAsideUnlessRegularFile(const QString& path)
+{
+    const QByteArray native = nativePath(path);
+    struct stat info { };
+    if (path.isEmpty() || ::lstat(native.constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return false;
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QByteArray aside
+            = native + ".moved-aside" + (attempt == 1 ? QByteArray() : '-' + QByteArray::number(attempt));
+        if (::renameat2(AT_FDCWD, native.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 bool removeEmptyFileAtPath(const QString& path)
 {
     const QByteArray native = nativePath(path);
-    struct stat info {};
+    struct stat info { };
     if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != 0)
         return false;
     return ::unlink(native.constData()) == 0;

@@ -3,7 +3,6 @@
 #include "platform/foundation/Text.h"
 
 #include <QStringList>
-
 #include <optional>
 
 // Files and directories, as the system relies on them. Paths are texts; names go
@@ -37,6 +36,13 @@ bool fileExistsAtPath(const QString& path);
 // Copies a regular file; answers whether it succeeded. Never replaces an existing
 // file and leaves no partial file behind on failure.
 bool copyItemAtPath_toPath(const QString& source, const QString& destination);
+
+// Moves the entry at a path aside when it is not a regular file (a symbolic link,
+// dangling or not, a directory, a FIFO, a socket, a device), to the first free name
+// "<name>.moved-aside", "<name>.moved-aside-2", ... in the same directory, so
+// that nothing is deleted and nothing is replaced. A regular file, or nothing, is
+// left alone. Answers whether it moved an entry.
+bool moveAsideUnlessRegularFile(const QString& path);
 
 // Removes the file at a path if it is a regular file of no bytes, which holds
 // nothing to lose; anything else is left alone. Answers whether it removed one.

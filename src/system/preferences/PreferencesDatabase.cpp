@@ -131,6 +131,14 @@ bool initializeDb()
     // it. Kept, it would be "a file at the path" at every later start, so nothing
     // would ever be provisioned or stored; it is provisioned like a missing file.
     foundation::removeEmptyFileAtPath(*dbFilePath);
+    // Only a regular file can hold the preferences. SQLite follows a symbolic link
+    // (and creates a dangling link's target, outside the documents directory), and
+    // a directory, a FIFO or a link to where nothing can be made fails at every
+    // access, so that no preference would ever be stored. Such an entry is moved
+    // aside in the documents directory, kept as it is for whoever made it, and the
+    // file is provisioned as if it were missing. A regular file that is no database
+    // is still used as it is.
+    foundation::moveAsideUnlessRegularFile(*dbFilePath);
     if (foundation::fileExistsAtPath(*dbFilePath))
         return true;
     const OptionalText templatePath = NSBundle::mainBundle().pathForResource_ofType(

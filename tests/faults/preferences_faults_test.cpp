@@ -564,3 +564,79 @@ TEST(PreferencesFaults, ASettingsFileThatBuildsHugeTextsIsAFailedReadInBoundedMe
             << "the stored row is left as it was";
     }
 }
+
+namespace {
+
+// Runs the database start in several processes at the same moment (each waits for
+// the others at a barrier), as several first starts on one container would, and
+// answers what each one holds in memory afterwards.
+QStringList startTogether(int processes)
+{
+    int barrier[2];
+    if (::pipe(barrier) != 0)
+        return {};
+    std::vector<std::pair<pid_t, int>> children;
+    for (int i = 0; i < processes; ++i) {
+        int answer[2];
+        if (::pipe(answer) != 0)
+            break;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(barrier[1]);
+            ::close(answer[0]);
+            ::alarm(30);
+            char ignored;
+            (void)!::read(barrier[0], &ignored, 1);
+            preferences::startDatabase();
+            const QByteArray held = memory().toUtf8();
+            (void)!::write(answer[1], held.constData(), static_cast<size_t>(held.size()));
+            ::_exit(0);
+        }
+        ::close(answer[1]);
+        children.emplace_back(pid, answer[0]);
+    }
+    ::close(barrier[0]);
+    ::close(barrier[1]); // every child goes at once
+    QStringList held;
+    for (const auto& [pid, fd] : children) {
+        QByteArray text;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, n);
+        ::close(fd);
+        ::waitpid(pid, nullptr, 0);
+        held.append(QString::fromUtf8(text));
+    }
+    return held;
+}
+
+} // namespace
+
+// Several first starts at the same moment, with the template and without it: the
+// file is provisioned once, whole, and each start reads that one row. The start that
+// loses the race finds a complete file and adds nothing to it: a second row, the
+// last one read, would override the template's choices at every later start.
+TEST(PreferencesFaults, FirstStartsAtTheSameMomentProvisionOneRow)
+{
+    for (const bool withTemplate : { true, false }) {
+        SCOPED_TRACE(withTemplate ? "with the template" : "without a template");
+        const QStringList row = withTemplate ? storedRow : QStringList { "0", "1", "0", "0", "0", "1", "5" };
+        const QString held
+            = withTemplate ? QStringLiteral("1 0 1 30 2 0 12 150") : QStringLiteral("0 1 0 0 0 1 5 0");
+        for (int round = 0; round < 40; ++round) {
+            SCOPED_TRACE(round);
+            TestContainer container;
+            if (withTemplate) {
+                const QString templateFile = container.appDir() + QStringLiteral("/pref.db");
+                sqliteRun(templateFile, createPref);
+                sqliteRun(templateFile, "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')");
+            }
+            const QStringList memories = startTogether(4);
+            ASSERT_EQ(sqliteRows(container.databaseFile()), QList<QStringList> { row });
+            ASSERT_EQ(memories, QStringList(4, held));
+            ASSERT_EQ(
+                QDir(container.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                QStringList { "_settings.db" });
+        }
+    }
+}

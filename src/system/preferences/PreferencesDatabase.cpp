@@ -37,10 +37,10 @@ constexpr sqlite3_int64 kHeapLimit = sqlite3_int64 { 32 } << 20;
 
 // Step 1 of every access: open the file at dbPath (SQLite creates a missing one).
 // A failed open still leaves a handle that the executes fail on and the close frees.
-void openDatabase()
+void openDatabase(const OptionalText& path = dbPath)
 {
     sqlite3_hard_heap_limit64(kHeapLimit);
-    sqlite3_open(foundation::utf8String(dbPath).constData(), &pDb);
+    sqlite3_open(foundation::utf8String(path).constData(), &pDb);
     sqlite3_limit(pDb, SQLITE_LIMIT_LENGTH, kLengthLimit);
     // A lock that another process holds for a moment (a backup, a second instance
     // storing a switch) is waited out, within a bound short enough not to be felt,
@@ -64,10 +64,10 @@ void forgetErrorText()
     errorMsg = nullptr;
 }
 
-void execute(const char* statement, RowReader reader)
+bool execute(const char* statement, RowReader reader)
 {
     forgetErrorText();
-    sqlite3_exec(pDb, statement, reader, nullptr, &errorMsg);
+    return sqlite3_exec(pDb, statement, reader, nullptr, &errorMsg) == SQLITE_OK;
 }
 
 // An update whose one value is bound, never pasted into the statement, so that the
@@ -150,14 +150,28 @@ bool initializeDb()
 
 void runCreationStep()
 {
-    openDatabase();
-    execute("CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
-            "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))",
-        nullptr);
-    execute("INSERT INTO pref (play, cplay, auto, seconds, minutes, webviewer, delay) "
-            "VALUES ('0', '1', '0', '0', '0', '1', '5')",
-        nullptr);
-    closeDatabase();
+    // The file is made whole under a temporary name beside dbPath and takes its
+    // name only if no file is there by then. Two first starts at the same moment
+    // both come here; the one that loses finds the other's complete file and adds
+    // nothing to it (run on that file, its CREATE would fail and its INSERT add a
+    // second row, the last one read, at every later start). A file whose table or
+    // row could not be written (a full disk) never takes the name.
+    const OptionalText staging = foundation::makeTemporaryFileBeside(*dbPath);
+    if (staging) {
+        openDatabase(staging);
+        const bool created
+            = execute("CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), "
+                      "'seconds' CHAR(2), 'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))",
+                  nullptr)
+            && execute("INSERT INTO pref (play, cplay, auto, seconds, minutes, webviewer, delay) "
+                       "VALUES ('0', '1', '0', '0', '0', '1', '5')",
+                nullptr);
+        closeDatabase();
+        if (created)
+            foundation::placeFileAtFreePath(*staging, *dbPath);
+        else
+            foundation::removeFileAtPath(*staging);
+    }
 
     strPlay = QStringLiteral("1");
     strCPlay = QStringLiteral("1");

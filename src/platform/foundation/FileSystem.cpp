@@ -237,6 +237,13 @@ bool placeFileAtFreePath(const QString& temporary, const QString& destination)
     return false;
 }
 
+bool moveItemAtPath_toFreePath(const QString& source, const QString& destination)
+{
+    return ::renameat2(AT_FDCWD, nativePath(source).constData(), AT_FDCWD,
+               nativePath(destination).constData(), RENAME_NOREPLACE)
+        == 0;
+}
+
 bool removeFileAtPath(const QString& path)
 {
     return !path.isEmpty() && ::unlink(nativePath(path).constData()) == 0;

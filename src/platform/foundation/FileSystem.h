@@ -51,6 +51,10 @@ OptionalText makeTemporaryFileBeside(const QString& path);
 // the file is now at `destination`.
 bool placeFileAtFreePath(const QString& temporary, const QString& destination);
 
+// Renames a file or directory to a path where nothing is, in one step that
+// replaces nothing; answers whether it did.
+bool moveItemAtPath_toFreePath(const QString& source, const QString& destination);
+
 // Removes a file (not a directory); answers whether it did.
 bool removeFileAtPath(const QString& path);
 

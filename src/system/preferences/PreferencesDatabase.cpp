@@ -156,18 +156,19 @@ void runCreationStep()
     // nothing to it (run on that file, its CREATE would fail and its INSERT add a
     // second row, the last one read, at every later start). A file whose table or
     // row could not be written (a full disk) never takes the name.
-    const OptionalText staging = foundation::makeTemporaryFileBeside(*dbPath);
+    const OptionalText staging = dbPath ? foundation::makeTemporaryFileBeside(*dbPath) : std::nullopt;
     if (staging) {
         openDatabase(staging);
-        const bool created
-            = execute("CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), "
-                      "'seconds' CHAR(2), 'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))",
-                  nullptr)
-            && execute("INSERT INTO pref (play, cplay, auto, seconds, minutes, webviewer, delay) "
-                       "VALUES ('0', '1', '0', '0', '0', '1', '5')",
+        const bool tableMade = execute(
+            "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
+            "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))",
+            nullptr);
+        const bool rowMade
+            = execute("INSERT INTO pref (play, cplay, auto, seconds, minutes, webviewer, delay) "
+                      "VALUES ('0', '1', '0', '0', '0', '1', '5')",
                 nullptr);
         closeDatabase();
-        if (created)
+        if (tableMade && rowMade)
             foundation::placeFileAtFreePath(*staging, *dbPath);
         else
             foundation::removeFileAtPath(*staging);

@@ -29,7 +29,7 @@ int interruptAfterDeadline(void*)
 // The database file is outside input in memory too: a pref view of a few bytes can
 // build texts of gigabytes. A setting holds a few characters, so one text (or one
 // row) of a MiB is far beyond any real one, and SQLite as a whole, one connection
-// at a time on a one-row table, is kept to a few MiB of the machine. Past either
+// at a time on a one-row table, is kept to 32 MiB of the machine. Past either
 // bound the statement fails like any other, so a row that big is a read that got
 // nothing, and the write-back leaves the columns it did not read as they are.
 constexpr int kLengthLimit = 1 << 20;

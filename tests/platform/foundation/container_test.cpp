@@ -1,3 +1,5 @@
+#include "faults/ChildProcess.h"
+#include "faults/QtPrinting.h"
 #include "platform/foundation/Container.h"
 #include "platform/foundation/FileSystem.h"
 #include "support/Files.h"
@@ -118,4 +120,83 @@ TEST(FileSystem, DocumentsDirectoryAndPathJoining)
         QStringList { "/tmp/somewhere/Documents" });
     EXPECT_EQ(foundation::stringByAppendingPathComponent("/a/", "b.wav"), "/a/b.wav");
     EXPECT_EQ(foundation::stringByAppendingPathComponent("/a", "b.wav"), "/a/b.wav");
+}
+
+namespace {
+
+QStringList entries(const QString& directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// A first start that was killed halfway left its staging directory behind, with a
+// sound cut short. The next start makes the application directory again from the
+// start: every sound whole, and no trace of the unfinished one.
+TEST(Container, AnUnfinishedFirstStartIsDoneAgainFromTheStart)
+{
+    Fixture f;
+    const QString staging = f.home + QStringLiteral("/.quorvale-provisioning");
+    QDir().mkpath(staging);
+    ASSERT_TRUE(writeFile(staging + QStringLiteral("/Rain.wav"), "ra"));
+    ASSERT_TRUE(writeFile(staging + QStringLiteral("/.Wind.mp3.a1b2c3"), "wi"));
+
+    ASSERT_TRUE(foundation::provisionContainer(f.home, f.bundled));
+    const QString app = f.home + QStringLiteral("/Quorvale.app");
+    EXPECT_EQ(entries(app), QStringList({ "pref.db", "Rain.wav", "Wind.mp3" }));
+    EXPECT_EQ(fileContents(app + QStringLiteral("/Rain.wav")), "rain");
+    EXPECT_EQ(fileContents(app + QStringLiteral("/Wind.mp3")), "wind");
+    EXPECT_EQ(entries(f.home), QStringList({ "Documents", "Quorvale.app" }));
+}
+
+// A first start whose copy fails (a bundled file that cannot be read, a disk that
+// fills up) makes no application directory at all, rather than one with sounds
+// missing or cut short that would list and play as if whole and never be completed.
+// Once the fault is gone, the next start provisions it whole.
+TEST(Container, AFailedCopyLeavesNoApplicationDirectoryAndTheNextStartCompletesIt)
+{
+    enum Fault { UnreadableFile, FullDisk };
+    std::string skipped;
+    for (const Fault fault : { UnreadableFile, FullDisk }) {
+        SCOPED_TRACE(fault == UnreadableFile ? "a bundled file that cannot be read" : "a disk that fills up");
+        Fixture f;
+        // A sound bigger than the small disk below.
+        ASSERT_TRUE(writeFile(f.bundled + QStringLiteral("/Ocean.wav"), QByteArray(256 * 1024, 'o')));
+        QDir().mkpath(f.home);
+        const QByteArray home = QFile::encodeName(f.home);
+        const QString unreadable = f.bundled + QStringLiteral("/Broken.wav");
+        const ChildOutcome outcome = runInChild([&] {
+            if (fault == UnreadableFile) {
+                // A regular file whose every read fails: this process's own memory
+                // at address 0, which is never mapped.
+                if (::symlink("/proc/self/mem", QFile::encodeName(unreadable).constData()) != 0)
+                    return QStringLiteral("skip");
+            } else if (::unshare(CLONE_NEWNS) != 0
+                || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("tmpfs", home.constData(), "tmpfs", 0, "size=128k") != 0) {
+                return QStringLiteral("skip");
+            }
+            foundation::provisionContainer(f.home, f.bundled);
+            QString seen = entries(f.home).join(u' ');
+            if (fault == UnreadableFile)
+                QFile::remove(unreadable);
+            else
+                ::mount("tmpfs", home.constData(), "tmpfs", MS_REMOUNT, "size=4m");
+            foundation::provisionContainer(f.home, f.bundled);
+            const QString app = f.home + QStringLiteral("/Quorvale.app");
+            return seen + u'\n' + entries(f.home).join(u' ') + u'\n' + entries(app).join(u' ') + u'\n'
+                + QString::number(fileContents(app + QStringLiteral("/Ocean.wav")).size());
+        });
+        ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+        if (outcome.answer == QLatin1String("skip")) {
+            skipped.append(
+                fault == UnreadableFile ? "no link to /proc/self/mem; " : "no private mount namespace; ");
+            continue;
+        }
+        EXPECT_EQ(outcome.answer,
+            QStringLiteral("Documents\nDocuments Quorvale.app\nOcean.wav pref.db Rain.wav Wind.mp3\n262144"));
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << skipped;
 }

@@ -10,11 +10,15 @@
 #include "support/DesktopSession.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QImage>
 #include <QPalette>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -207,6 +211,33 @@ TEST_F(DesktopAppearanceTest, WithoutAPortalThePaletteDecidesAndItsChangeIsFollo
     QGuiApplication::setPalette(m_palette);
     ASSERT_TRUE(waitFor(Scheme::Light));
     expectShown(Scheme::Light);
+}
+
+// The program itself, started with a dark desktop: its first photograph of the
+// list, taken as soon as its event loop runs, is already dark.
+TEST_F(DesktopAppearanceTest, TheProgramStartsDarkOnADarkDesktop)
+{
+    FakePortal portal(session.busAddress(), 1);
+    ASSERT_TRUE(portal.registered);
+    QTemporaryDir work;
+    QProcess program;
+    QProcessEnvironment environment = session.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(
+        QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + work.filePath(QStringLiteral("none")));
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvale"),
+        { QStringLiteral("--home"), work.filePath(QStringLiteral("home")), QStringLiteral("--screenshots"),
+            work.filePath(QStringLiteral("shots")) });
+    // The portal answers from this process: keep its event loop turning meanwhile.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return program.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(portal.reads, 1);
+    for (const char* shot : { "list.png", "settings.png", "help.png" }) {
+        const QImage photo(work.filePath(QStringLiteral("shots/") + QLatin1String(shot)));
+        ASSERT_FALSE(photo.isNull()) << shot;
+        EXPECT_LT(photo.pixelColor(photo.width() / 2, photo.height() / 2 + 20).lightness(), 60) << shot;
+    }
 }
 
 TEST(DesktopAppearanceReply, TheColorSchemeIsTakenFromAVariantInAVariantOrAPlainOne)

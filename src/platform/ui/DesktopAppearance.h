@@ -3,7 +3,6 @@
 #include "platform/ui/Appearance.h"
 
 #include <QDBusConnection>
-#include <QDBusVariant>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -24,8 +23,10 @@ class DesktopAppearance : public QObject {
     Q_OBJECT
 
 public:
+    // Asks the portal on the session bus that DBUS_SESSION_BUS_ADDRESS names, if
+    // it names one.
     explicit DesktopAppearance(QObject* parent = nullptr);
-    // Follows the desktop on this connection; the session bus unless told.
+    // Asks the portal on this bus.
     explicit DesktopAppearance(const QDBusConnection& bus, QObject* parent = nullptr);
 
     // What the portal said last: 0 no preference, 1 prefer dark, 2 prefer light;

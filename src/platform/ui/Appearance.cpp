@@ -230,6 +230,7 @@ QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }
 QScrollBar::handle:vertical { background: $scrollHandle; border-radius: 3px; min-height: 32px; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+QToolTip { color: $text; background: $raisedSurface; border: 1px solid $separator; padding: 4px; font-size: 14px; }
 #alertCard { background: $raisedSurface; border-radius: 14px; }
 #alertTitle { font-size: 18px; font-weight: 600; }
 #alertMessage { font-size: 16px; }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QToolTip>
 #include <cmath>
 
 namespace {
@@ -152,6 +153,24 @@ TEST_P(ContrastTest, EveryScreenAndTheAlertShowTheirTextsAtFourAndAHalfToOne)
     }
     expectEveryTextLegible(photo, window);
     EXPECT_GE(m_measured, 4 + 4); // the rows, the title and the three buttons at least
+
+    // A button's tooltip, a window of its own, in the scheme too.
+    auto* random = find<UIBarButtonItem>("btnRandom");
+    ASSERT_FALSE(random->toolTip().isEmpty());
+    QToolTip::showText(random->mapToGlobal(random->rect().center()), random->toolTip(), random);
+    settle();
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = top;
+    }
+    ASSERT_NE(tip, nullptr);
+    const QImage tipPhoto = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect tipPlace = tip->rect().adjusted(2, 2, -2, -2);
+    m_measured = 0;
+    expectLegible(tipPhoto, tipPlace, random->toolTip());
+    EXPECT_EQ(m_measured, 1);
+    QToolTip::hideText();
 
     openSettings();
     m_measured = 0;

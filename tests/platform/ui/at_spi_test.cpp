@@ -177,6 +177,12 @@ protected:
         QProcessEnvironment environment = session.environment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        // Under the sanitizers the X keyboard library's reads within bounds are not
+        // reported (see the suppression file).
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                environment.value(QStringLiteral("ASAN_OPTIONS"))
+                    + QStringLiteral(":suppressions=" QT_TESTCASE_SOURCEDIR "/../.ci/sanitizers/asan.supp"));
         // No sound server is needed: the program plays to nowhere without one.
         environment.insert(QStringLiteral("PULSE_SERVER"),
             QStringLiteral("unix:") + container.home() + QStringLiteral("/none"));

@@ -189,12 +189,12 @@ protected:
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvale"),
-            { QStringLiteral("--home"), container.home() });
+            { QStringLiteral("--home"), container.home(), QStringLiteral("--verbose") });
         ASSERT_TRUE(program.waitForStarted(10000));
 
-        QDBusConnection session_bus
+        QDBusConnection sessionBus
             = QDBusConnection::connectToBus(session.busAddress(), QStringLiteral("at-spi-session"));
-        const QDBusReply<QString> address = session_bus.call(
+        const QDBusReply<QString> address = sessionBus.call(
             QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                 QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
         QDBusConnection::disconnectFromBus(QStringLiteral("at-spi-session"));
@@ -203,9 +203,15 @@ protected:
                          << address.error().message().toStdString();
         client = std::make_unique<AtSpiClient>(address.value());
         ASSERT_TRUE(client->isConnected());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this]() { return client->application(QStringLiteral("quorvale")).has_value(); }, 30000))
-            << "the program never registered on the accessibility bus";
+        const bool registered = QTest::qWaitFor(
+            [this]() {
+                return program.state() == QProcess::NotRunning
+                    || client->application(QStringLiteral("quorvale")).has_value();
+            },
+            30000);
+        ASSERT_EQ(program.state(), QProcess::Running) << "the program ended, status " << program.exitCode()
+                                                      << ", on display " << session.display().toStdString();
+        ASSERT_TRUE(registered) << "the program never registered on the accessibility bus";
         app = *client->application(QStringLiteral("quorvale"));
     }
 

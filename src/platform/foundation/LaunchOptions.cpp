@@ -36,6 +36,10 @@ struct ProgramOptions {
         QStringLiteral("Record what would be heard into the WAV file FILE."), QStringLiteral("FILE") };
     const QCommandLineOption verbose { QStringLiteral("verbose"),
         QStringLiteral("Print diagnostics on the standard error output.") };
+    const QCommandLineOption appearance { QStringLiteral("appearance"),
+        QStringLiteral("Show the window light or dark, or follow the desktop's preference (auto, the "
+                       "default)."),
+        QStringLiteral("light|dark|auto"), QStringLiteral("auto") };
     const QCommandLineOption screenshots
         = hidden(QCommandLineOption(QStringLiteral("screenshots"), QString(), QStringLiteral("DIR")));
     const QCommandLineOption screenshotSize
@@ -49,8 +53,9 @@ void describeProgram(QCommandLineParser& parser, const ProgramOptions& offered)
     parser.setApplicationDescription(QStringLiteral(
         "A small sound player: lists the sounds of its application directory, loops a tapped sound until "
         "it is stopped, plays a random one and reveals its name, and stops after a sleep timer."));
-    for (const QCommandLineOption* option : { &offered.help, &offered.version, &offered.home,
-             &offered.capture, &offered.verbose, &offered.screenshots, &offered.screenshotSize })
+    for (const QCommandLineOption* option :
+        { &offered.help, &offered.version, &offered.home, &offered.capture, &offered.verbose,
+            &offered.appearance, &offered.screenshots, &offered.screenshotSize })
         parser.addOption(*option);
     for (const QString& name : qtValueOptions)
         parser.addOption(hidden(QCommandLineOption(name, QString(), QStringLiteral("value"))));
@@ -100,7 +105,8 @@ std::optional<LaunchOptions> endsAtOnce(const QCommandLineParser& parser, const 
 }
 
 // The options of a program that runs: paths made absolute, a screenshot size kept
-// only when both sides are positive.
+// only when both sides are positive. An appearance other than light, dark or auto
+// ends the program with status 2.
 LaunchOptions runOptions(const QCommandLineParser& parser, const ProgramOptions& offered)
 {
     LaunchOptions options;
@@ -117,6 +123,14 @@ LaunchOptions runOptions(const QCommandLineParser& parser, const ProgramOptions&
             options.screenshotSize = size;
     }
     options.verbose = parser.isSet(offered.verbose);
+    options.appearance = parser.value(offered.appearance);
+    if (!QStringList { QStringLiteral("light"), QStringLiteral("dark"), QStringLiteral("auto") }.contains(
+            options.appearance)) {
+        options.exitStatus = 2;
+        options.messageIsError = true;
+        options.message = QStringLiteral("quorvale: --appearance takes light, dark or auto, not '%1'\n")
+                              .arg(options.appearance);
+    }
     return options;
 }
 

@@ -1,5 +1,7 @@
 #include "support/PipeWireServer.h"
 
+#include "support/PulseServer.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,7 @@ namespace {
 
 bool alive(qint64 pid)
 {
-    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+    return processRunning(pid);
 }
 
 void killAndWait(qint64& pid, int signal)

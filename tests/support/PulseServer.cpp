@@ -50,6 +50,18 @@ QString soundServerName(SoundServer kind)
     return kind == SoundServer::PipeWire ? QStringLiteral("PipeWire") : QStringLiteral("PulseAudio");
 }
 
+bool processRunning(qint64 pid)
+{
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
+        return false;
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray stat = file.readAll();
+    const qsizetype at = stat.lastIndexOf(')') + 2;
+    return at < 2 || at >= stat.size() || (stat[at] != 'Z' && stat[at] != 'X');
+}
+
 bool turnEventLoopUntil(const std::function<bool()>& condition, int timeoutMilliseconds)
 {
     for (QDeadlineTimer deadline(timeoutMilliseconds); !condition();) {
@@ -125,8 +137,7 @@ bool PulseServer::isRunning() const
 {
     if (m_pipeWire)
         return m_pipeWire->isRunning();
-    const qint64 id = pulseAudioPid();
-    return id > 0 && ::kill(pid_t(id), 0) == 0;
+    return processRunning(pulseAudioPid());
 }
 
 bool PulseServer::start()
@@ -172,11 +183,11 @@ void PulseServer::kill()
         return;
     }
     const qint64 id = pulseAudioPid();
-    if (id <= 0 || ::kill(pid_t(id), 0) != 0)
+    if (!processRunning(id))
         return;
     ::kill(pid_t(id), SIGKILL);
     QDeadlineTimer deadline(5000);
-    while (::kill(pid_t(id), 0) == 0 && !deadline.hasExpired())
+    while (processRunning(id) && !deadline.hasExpired())
         QThread::msleep(5);
     QFile::remove(m_dir.filePath(QStringLiteral("pulse/pid")));
 }
@@ -195,8 +206,8 @@ std::unique_ptr<PulseServer::Recorder> PulseServer::record() const
     // soon after a sound loses the last of them).
     recorder->m_process->start(QStringLiteral("parec"),
         { QStringLiteral("-d"), QStringLiteral("test.monitor"), QStringLiteral("--raw"),
-            QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-            QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20") });
+            QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
+            QStringLiteral("--latency-msec=20") });
     recorder->m_process->waitForStarted(5000);
     return recorder;
 }

@@ -91,6 +91,10 @@ private:
     std::unique_ptr<PipeWireServer> m_pipeWire;
 };
 
+// Whether the process runs: a killed server's process is a zombie until whoever
+// adopted it reaps it, which may take seconds.
+bool processRunning(qint64 pid);
+
 // Turns the calling thread's event loop until the condition holds; false on timeout.
 bool turnEventLoopUntil(const std::function<bool()>& condition, int timeoutMilliseconds);
 

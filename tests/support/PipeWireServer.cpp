@@ -10,26 +10,26 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <signal.h>
+#include <sys/prctl.h>
 
 namespace testaudio {
 
 namespace {
 
-bool alive(qint64 pid)
+bool alive(const std::unique_ptr<QProcess>& process)
 {
-    return processRunning(pid);
+    return process && processRunning(process->processId());
 }
 
-void killAndWait(qint64& pid, int signal)
+void killAndWait(std::unique_ptr<QProcess>& process, int signal)
 {
-    if (!alive(pid)) {
-        pid = 0;
+    if (!process)
         return;
+    if (process->state() != QProcess::NotRunning) {
+        ::kill(pid_t(process->processId()), signal);
+        process->waitForFinished(5000);
     }
-    ::kill(pid_t(pid), signal);
-    for (QDeadlineTimer deadline(5000); alive(pid) && !deadline.hasExpired();)
-        QThread::msleep(5);
-    pid = 0;
+    process.reset();
 }
 
 bool waitForFile(const QString& path, int timeoutMilliseconds)
@@ -90,7 +90,12 @@ QString PipeWireServer::log() const
 
 std::vector<qint64> PipeWireServer::processIds() const
 {
-    return { m_pipewire, m_wireplumber, m_pulse };
+    std::vector<qint64> ids;
+    for (const auto* process : { &m_pipewire, &m_wireplumber, &m_pulse }) {
+        if (*process)
+            ids.push_back(process->get()->processId());
+    }
+    return ids;
 }
 
 bool PipeWireServer::isRunning() const
@@ -131,7 +136,7 @@ void PipeWireServer::writeConfiguration() const
             .arg(socket()));
 }
 
-bool PipeWireServer::launch(const QString& program, qint64& pid)
+bool PipeWireServer::launch(const QString& program, std::unique_ptr<QProcess>& process)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "HOME", "XDG_RUNTIME_DIR", "PIPEWIRE_RUNTIME_DIR" })
@@ -142,20 +147,23 @@ bool PipeWireServer::launch(const QString& program, qint64& pid)
         QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=%1/bus").arg(m_dir));
     for (const char* name : { "PULSE_SERVER", "PIPEWIRE_REMOTE", "DISPLAY", "WAYLAND_DISPLAY" })
         environment.remove(QLatin1String(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProgram(program);
+    process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setProgram(program);
     if (program == QStringLiteral("dbus-daemon")) {
-        process.setArguments({ QStringLiteral("--session"), QStringLiteral("--nofork"),
+        process->setArguments({ QStringLiteral("--session"), QStringLiteral("--nofork"),
             QStringLiteral("--address=unix:path=%1/bus").arg(m_dir) });
     }
-    process.setStandardInputFile(QProcess::nullDevice());
+    process->setStandardInputFile(QProcess::nullDevice());
     const QString log = m_dir
         + QStringLiteral("/%1.log").arg(
             program == QStringLiteral("dbus-daemon") ? QStringLiteral("bus") : program);
-    process.setStandardOutputFile(log, QIODevice::Append);
-    process.setStandardErrorFile(log, QIODevice::Append);
-    return process.startDetached(&pid);
+    process->setStandardOutputFile(log, QIODevice::Append);
+    process->setStandardErrorFile(log, QIODevice::Append);
+    // Gone with this process, however it ends.
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process->start();
+    return process->waitForStarted(5000);
 }
 
 bool PipeWireServer::startBus()

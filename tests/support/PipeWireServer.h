@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace testaudio {
@@ -10,6 +12,8 @@ namespace testaudio {
 // every file of it (configuration, runtime sockets, state, logs) in one directory,
 // its own session bus, and a null sink "test" at 44.1 kHz stereo, driven by its
 // own clock, whose monitor "test.monitor" can be recorded through the pulse socket.
+// Its processes are children of this one and die with it, so a test that crashes
+// leaves none behind.
 class PipeWireServer {
 public:
     // dir must exist and outlive the server.
@@ -35,14 +39,14 @@ public:
 private:
     bool startBus();
     void writeConfiguration() const;
-    bool launch(const QString& program, qint64& pid);
+    bool launch(const QString& program, std::unique_ptr<QProcess>& process);
     bool sinkIsDefault() const;
 
     QString m_dir;
-    qint64 m_bus = 0;
-    qint64 m_pipewire = 0;
-    qint64 m_wireplumber = 0;
-    qint64 m_pulse = 0;
+    std::unique_ptr<QProcess> m_bus;
+    std::unique_ptr<QProcess> m_pipewire;
+    std::unique_ptr<QProcess> m_wireplumber;
+    std::unique_ptr<QProcess> m_pulse;
 };
 
 } // namespace testaudio

@@ -158,11 +158,13 @@ Cost measure(const QString& name, const QString& program, const QStringList& arg
     QThread::usleep((unsigned long)(window * 1e6));
     const Usage p1 = usageOf(playerPid), s1 = usageOf(server.processIds());
     const double seconds = double(monotonicNanoseconds() - t0) * 1e-9;
-    const bool stillPlaying = player.state() == QProcess::Running;
+    const bool stillPlaying = testaudio::processRunning(player.processId());
+    const int streamsAtTheEnd = serverStreams(server);
     end(player);
-    if (streams != 1 || !stillPlaying) {
-        std::fprintf(stderr, "%s: %s (%d streams on the server)\n", qPrintable(name),
-            stillPlaying ? "did not play through the server" : "ended before the window did", streams);
+    if (streams != 1 || streamsAtTheEnd != 1 || !stillPlaying) {
+        std::fprintf(stderr, "%s: %s (%d streams on the server, then %d)\n", qPrintable(name),
+            stillPlaying ? "did not play through the server" : "ended before the window did", streams,
+            streamsAtTheEnd);
         return cost;
     }
     cost.playerCpu = (p1.cpuSeconds - p0.cpuSeconds) * 3600.0 / seconds;

@@ -32,11 +32,14 @@ void killAndWait(std::unique_ptr<QProcess>& process, int signal)
     process.reset();
 }
 
-bool waitForFile(const QString& path, int timeoutMilliseconds)
+// Until the file is there, or the process that makes it has ended.
+bool waitForFile(const QString& path, const std::unique_ptr<QProcess>& maker, int timeoutMilliseconds)
 {
     for (QDeadlineTimer deadline(timeoutMilliseconds); !deadline.hasExpired(); QThread::msleep(5)) {
         if (QFileInfo::exists(path))
             return true;
+        if (!alive(maker))
+            break;
     }
     return QFileInfo::exists(path);
 }
@@ -171,7 +174,8 @@ bool PipeWireServer::startBus()
     if (alive(m_bus))
         return true;
     QFile::remove(m_dir + QStringLiteral("/bus"));
-    return launch(QStringLiteral("dbus-daemon"), m_bus) && waitForFile(m_dir + QStringLiteral("/bus"), 5000);
+    return launch(QStringLiteral("dbus-daemon"), m_bus)
+        && waitForFile(m_dir + QStringLiteral("/bus"), m_bus, 5000);
 }
 
 bool PipeWireServer::sinkIsDefault() const
@@ -199,10 +203,10 @@ bool PipeWireServer::start()
     for (const char* stale : { "native", "native.lock", "pipewire-0", "pipewire-0.lock" })
         QFile::remove(m_dir + u'/' + QLatin1String(stale));
     if (!launch(QStringLiteral("pipewire"), m_pipewire)
-        || !waitForFile(m_dir + QStringLiteral("/pipewire-0"), 5000))
+        || !waitForFile(m_dir + QStringLiteral("/pipewire-0"), m_pipewire, 5000))
         return false;
     if (!launch(QStringLiteral("wireplumber"), m_wireplumber)
-        || !launch(QStringLiteral("pipewire-pulse"), m_pulse) || !waitForFile(socket(), 5000))
+        || !launch(QStringLiteral("pipewire-pulse"), m_pulse) || !waitForFile(socket(), m_pulse, 5000))
         return false;
     // WirePlumber makes the null sink the default once it has looked at the graph;
     // until then a new stream would be linked nowhere.

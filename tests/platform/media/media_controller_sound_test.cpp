@@ -72,6 +72,8 @@ protected:
     {
         if (!server)
             GTEST_SKIP() << testaudio::PulseServer::unavailableReason().toStdString();
+        if (!started && server->kind() == testaudio::SoundServer::PipeWire)
+            GTEST_SKIP() << "PipeWire could not start on this machine:\n" << server->log().toStdString();
         ASSERT_TRUE(started) << "the private " << server->name().toStdString() << " server did not start:\n"
                              << server->log().toStdString();
         recorder = server->record();

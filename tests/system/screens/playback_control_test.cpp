@@ -342,7 +342,10 @@ protected:
         if (!testaudio::PulseServer::available())
             GTEST_SKIP() << testaudio::PulseServer::unavailableReason().toStdString();
         ScreensTest::SetUp();
-        ASSERT_TRUE(server.start()) << server.log().toStdString();
+        const bool started = server.start();
+        if (!started && server.kind() == testaudio::SoundServer::PipeWire)
+            GTEST_SKIP() << "PipeWire could not start on this machine:\n" << server.log().toStdString();
+        ASSERT_TRUE(started) << server.log().toStdString();
         audio::useServerSink();
         audio::resetOutputStatistics();
     }

@@ -18,6 +18,8 @@ PACKAGES=(
   pulseaudio pulseaudio-utils xvfb xauth sox time
   # the sound tests again on PipeWire's pulse server; the sound benchmark's peers
   pipewire pipewire-bin pipewire-pulse wireplumber dbus-daemon mpg123
+  # a private session bus and the accessibility bus, for the D-Bus and AT-SPI tests
+  dbus at-spi2-core
   # desktop integration checks
   desktop-file-utils appstream groff-base
   # fuzzing and sanitizers

@@ -301,11 +301,11 @@ int main(int argc, char** argv)
         std::printf("  WAV looped through AudioPlayer %7.2f  = %.3f x MP3 floor (goal <= 0.15)\n",
             figures["wav"], figures["wav"] / figures["floor"]);
     if (has("latency_median_ms"))
-        std::printf("initWithURL to first sample at the sink, ten-minute MP3: median %.3f ms, max %.3f ms of "
+        std::printf("initWithURL to first sample at the sink, %d-minute MP3: median %.3f ms, max %.3f ms of "
                     "20 (goal <= 10)\n",
-            figures["latency_median_ms"], figures["latency_max_ms"]);
+            minutes, figures["latency_median_ms"], figures["latency_max_ms"]);
     if (has("open_short_us") && has("open_long_us"))
-        std::printf("AudioFileOpenURL median: 1-second MP3 %.1f us, ten-minute MP3 %.1f us\n",
-            figures["open_short_us"], figures["open_long_us"]);
+        std::printf("AudioFileOpenURL median: 1-second MP3 %.1f us, %d-minute MP3 %.1f us\n",
+            figures["open_short_us"], minutes, figures["open_long_us"]);
     return 0;
 }

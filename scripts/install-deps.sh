@@ -16,6 +16,8 @@ PACKAGES=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils xvfb xauth sox time
+  # the sound tests again on PipeWire's pulse server; the sound benchmark's peers
+  pipewire pipewire-bin pipewire-pulse wireplumber dbus-daemon mpg123
   # a private session bus and the accessibility bus, for the D-Bus and AT-SPI tests
   dbus at-spi2-core
   # desktop integration checks

@@ -4,6 +4,7 @@
 
 #include "support/Container.h"
 #include "support/DesktopSession.h"
+#include "system/preferences/PreferencesTable.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -169,10 +170,8 @@ protected:
             GTEST_SKIP() << session.why().toStdString();
         container.addFiles({ "Rain.wav", "Ocean Waves.mp3" });
         // Loop until stopped and auto shut-off on, continuous play off.
-        sqliteRun(container.databaseFile(),
-            "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
-            "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4));"
-            "INSERT INTO pref VALUES ('1', '0', '1', '30', '5', '1', '5');");
+        sqliteRun(container.databaseFile(), preferences::createTableStatement);
+        sqliteRun(container.databaseFile(), "INSERT INTO pref VALUES ('1', '0', '1', '30', '5', '1', '5')");
 
         QProcessEnvironment environment = session.environment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -16,6 +16,8 @@ PACKAGES=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils xvfb xauth sox time
+  # the media keys' tests: a private session bus and the desktop's MPRIS clients
+  dbus playerctl
   # desktop integration checks
   desktop-file-utils appstream groff-base
   # fuzzing and sanitizers

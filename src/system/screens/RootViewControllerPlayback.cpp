@@ -1,9 +1,8 @@
 // The playback side of the main list screen: the choice of engine, the play side
 // of a row tap, Random with its reveal, Stop/Pause, and the two one-shot timers.
 
-#include "system/screens/RootViewController.h"
-
 #include "platform/audio/AudioSession.h"
+#include "platform/desktop/NowPlaying.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Timer.h"
 #include "platform/media/AVController.h"
@@ -11,6 +10,7 @@
 #include "platform/media/MPArrayQueueFeeder.h"
 #include "platform/ui/UIAlertView.h"
 #include "system/player/AudioPlayer.h"
+#include "system/screens/RootViewController.h"
 #include "system/shell/SharedState.h"
 
 #include <QRandomGenerator>
@@ -43,6 +43,8 @@ void RootViewController::playTappedRow(const NSIndexPath& indexPath)
         return;
     currentSound = formatText(theVesks.at(row));
     AUDIO_TYPE = formatText(theType.at(row));
+    // Beyond the tap's own steps: the desktop's media controls show the sound.
+    desktop::NowPlaying::shared().beginSound(*currentSound);
     if (isOn(strPlay)) {
         play();
         btnStop->setTitle(stopTitleAfterPlay());
@@ -89,7 +91,7 @@ void RootViewController::startMediaControllerEngine()
         avc->pause();
     else
         avc = MPAVController::sharedInstance()->avController();
-    std::shared_ptr<MPArrayQueueFeeder> feeder = MPArrayQueueFeeder::initWithPaths({*path});
+    std::shared_ptr<MPArrayQueueFeeder> feeder = MPArrayQueueFeeder::initWithPaths({ *path });
     avc->setQueueFeeder(feeder);
     avc->play(nullptr);
     feeder.reset();
@@ -148,12 +150,15 @@ void RootViewController::onRandom()
     const qsizetype i = static_cast<qsizetype>(random % static_cast<quint32>(theVesks.size()));
     currentSound = theVesks.at(i);
     AUDIO_TYPE = theType.at(i);
+    // Beyond Random's own steps: the desktop's media controls show the sound, in
+    // the guessing game under a title that keeps its name back until the reveal.
+    desktop::NowPlaying::shared().beginSound(isOn(strCPlay) ? QStringLiteral("Random sound") : *currentSound);
     if (lastCell)
         lastCell->setAccessoryType(UITableViewCellAccessoryNone);
     if (isOn(strCPlay)) {
         NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
-            static_cast<double>(foundation::integerValue(strDelay)), this, &RootViewController::myAlert, nullptr,
-            false);
+            static_cast<double>(foundation::integerValue(strDelay)), this, &RootViewController::myAlert,
+            nullptr, false);
     }
     if (isOn(strPlay)) {
         play();
@@ -167,8 +172,11 @@ void RootViewController::myAlert(NSTimer*)
 {
     auto* alert = (new UIAlertView)
                       ->initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
-                          QStringLiteral("The audio clip is..."), formatText(currentSound), this, QStringLiteral("OK"));
+                          QStringLiteral("The audio clip is..."), formatText(currentSound), this,
+                          QStringLiteral("OK"));
     alert->show();
+    // Beyond the reveal's own steps: the desktop's media controls show the name too.
+    desktop::NowPlaying::shared().retitleSound(formatText(currentSound));
     btnRandom->setEnabled(true);
 }
 

@@ -29,8 +29,13 @@ void RootViewController::viewDidLoad()
     tblZorvik->reloadData();
     referToSelf = this;
     preferences::startDatabase();
-    // Beyond the screen's own steps: the desktop's media keys press Stop/Pause.
+    // Beyond the screen's own steps: the desktop's media keys press Stop/Pause, and
+    // sound files dropped on the list join it through the catalogue's own scan.
     desktop::NowPlaying::shared().setPlayPauseControl(btnStop);
+    tblZorvik->acceptDroppedSounds(this, [this] {
+        findSongs();
+        tblZorvik->reloadData();
+    });
 }
 
 void RootViewController::viewWillAppear(bool animated)

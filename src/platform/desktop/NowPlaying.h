@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/audio/AudioQueue.h"
+#include "platform/ui/UIBarButtonItem.h"
 
-#include <QAbstractButton>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -34,7 +34,7 @@ public:
     bool isPlaying() const;
 
     // The control that plays and stops, as its user presses it.
-    void setPlayPauseControl(QAbstractButton* control) { m_control = control; }
+    void setPlayPauseControl(UIBarButtonItem* control) { m_control = control; }
     // Presses it as a click does: its action runs once. False when there is no
     // control or it is disabled, and nothing happens then.
     bool pressPlayPauseControl();
@@ -51,7 +51,7 @@ private:
     std::optional<QString> m_title;
     quint64 m_soundNumber = 0;
     AudioQueueRef m_queue = nullptr;
-    QPointer<QAbstractButton> m_control;
+    QPointer<UIBarButtonItem> m_control;
     std::function<void()> m_listener;
 };
 

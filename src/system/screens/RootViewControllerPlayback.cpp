@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSession.h"
 #include "platform/desktop/NowPlaying.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Random.h"
 #include "platform/foundation/Timer.h"
 #include "platform/media/AVController.h"
 #include "platform/media/MPAVController.h"
@@ -12,8 +13,6 @@
 #include "system/player/AudioPlayer.h"
 #include "system/screens/RootViewController.h"
 #include "system/shell/SharedState.h"
-
-#include <QRandomGenerator>
 
 using foundation::formatText;
 using foundation::isOn;
@@ -145,9 +144,8 @@ void RootViewController::onRandom()
         audioPlayer()->stop();
         setAudioPlayer(nullptr);
     }
-    // A uniformly distributed 32-bit number from the system's random source.
-    const quint32 random = QRandomGenerator::system()->generate();
-    const qsizetype i = static_cast<qsizetype>(random % static_cast<quint32>(theVesks.size()));
+    const std::uint32_t random = foundation::arc4random();
+    const qsizetype i = static_cast<qsizetype>(random % static_cast<std::uint32_t>(theVesks.size()));
     currentSound = theVesks.at(i);
     AUDIO_TYPE = theType.at(i);
     // Beyond Random's own steps: the desktop's media controls show the sound, in

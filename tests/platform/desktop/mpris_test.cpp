@@ -66,7 +66,8 @@ TEST(MprisTest, TheProgramIsFoundOnTheBusAndQuitEndsIt)
             QStringLiteral("--dest=org.mpris.MediaPlayer2.quorvale"),
             QStringLiteral("/org/mpris/MediaPlayer2"), QStringLiteral("org.mpris.MediaPlayer2.Quit") });
     EXPECT_EQ(quit.status, 0) << quit.err.toStdString(); // answered before the program ended
-    ASSERT_TRUE(program.waitForFinished(30000));
+    // It may have been seen to end while the event loop ran for dbus-send.
+    ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(program.readAllStandardError().isEmpty()); // nothing said without --verbose

@@ -10,7 +10,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QLabel;

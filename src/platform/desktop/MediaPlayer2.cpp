@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace desktop {
@@ -31,7 +32,9 @@ void MediaPlayer2Root::Raise()
         window->showNormal();
     else
         window->show();
-    window->raise();
+    // As when the window was first made key: the offscreen platform has no raising.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window->raise();
     window->activateWindow();
 }
 

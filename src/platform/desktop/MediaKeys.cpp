@@ -5,9 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <sys/stat.h>
 
 namespace desktop {

@@ -4,6 +4,7 @@
 #include "platform/foundation/Diagnostic.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/LaunchOptions.h"
+#include "platform/foundation/SingleInstance.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/ScreenCapture.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 namespace {
@@ -39,6 +41,18 @@ void photographScreensAndQuit(const QString& directory, QSize size)
     QCoreApplication::exit(complete ? 0 : 1);
 }
 
+// A later start on this container asked for the window: bring it to the front.
+void showWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,9 +73,14 @@ int main(int argc, char** argv)
     media::prepareBackend();
     if (options.home)
         foundation::setHomeDirectory(*options.home);
+    // One program per container: a later start shows the running window and ends.
+    foundation::SingleInstance instance(foundation::NSHomeDirectory());
+    if (instance.anotherIsRunning())
+        return 0;
 
     // The toolkit's scope for everything that follows, as the application loop's.
     QApplication application(argc, argv);
+    instance.onRaiseRequest(showWindows);
     if (options.capture)
         audio::useCaptureSink(*options.capture);
     foundation::provisionContainer(foundation::NSHomeDirectory(), foundation::bundledApplicationDirectory());

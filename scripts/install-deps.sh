@@ -16,8 +16,9 @@ PACKAGES=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils xvfb xauth sox time
-  # the media keys' tests: a private session bus and the desktop's MPRIS clients
-  dbus playerctl
+  # a private session bus and the accessibility bus, for the D-Bus and AT-SPI tests;
+  # the desktop's MPRIS client, for the media keys' tests
+  dbus at-spi2-core playerctl
   # desktop integration checks
   desktop-file-utils appstream groff-base
   # fuzzing and sanitizers

@@ -7,6 +7,7 @@
 #include "platform/foundation/SingleInstance.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/DesktopAppearance.h"
 #include "platform/ui/ScreenCapture.h"
 #include "platform/ui/UIApplication.h"
 #include "system/screens/RootViewController.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
     // The toolkit's scope for everything that follows, as the application loop's.
     QApplication application(argc, argv);
     instance.onRaiseRequest(showWindows);
+    ui::startAppearance(options.appearance);
     if (options.capture)
         audio::useCaptureSink(*options.capture);
     foundation::provisionContainer(foundation::NSHomeDirectory(), foundation::bundledApplicationDirectory());

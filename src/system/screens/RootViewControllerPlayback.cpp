@@ -2,6 +2,7 @@
 // of a row tap, Random with its reveal, Stop/Pause, and the two one-shot timers.
 
 #include "platform/audio/AudioSession.h"
+#include "platform/desktop/NowPlaying.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Random.h"
 #include "platform/foundation/Timer.h"
@@ -41,6 +42,8 @@ void RootViewController::playTappedRow(const NSIndexPath& indexPath)
         return;
     currentSound = formatText(theVesks.at(row));
     AUDIO_TYPE = formatText(theType.at(row));
+    // Beyond the tap's own steps: the desktop's media controls show the sound.
+    desktop::NowPlaying::shared().beginSound(*currentSound);
     if (isOn(strPlay)) {
         play();
         btnStop->setTitle(stopTitleAfterPlay());
@@ -145,6 +148,9 @@ void RootViewController::onRandom()
     const qsizetype i = static_cast<qsizetype>(random % static_cast<std::uint32_t>(theVesks.size()));
     currentSound = theVesks.at(i);
     AUDIO_TYPE = theType.at(i);
+    // Beyond Random's own steps: the desktop's media controls show the sound, in
+    // the guessing game under a title that keeps its name back until the reveal.
+    desktop::NowPlaying::shared().beginSound(isOn(strCPlay) ? QStringLiteral("Random sound") : *currentSound);
     if (lastCell)
         lastCell->setAccessoryType(UITableViewCellAccessoryNone);
     if (isOn(strCPlay)) {
@@ -167,6 +173,8 @@ void RootViewController::myAlert(NSTimer*)
                           QStringLiteral("The audio clip is..."), formatText(currentSound), this,
                           QStringLiteral("OK"));
     alert->show();
+    // Beyond the reveal's own steps: the desktop's media controls show the name too.
+    desktop::NowPlaying::shared().retitleSound(formatText(currentSound));
     btnRandom->setEnabled(true);
 }
 

@@ -76,11 +76,6 @@ OSStatus AudioQueueAllocateBuffer(AudioQueueRef inAQ, UInt32 inBufferByteSize, A
         inAQ, [&](audio::OutputQueue& queue) { return queue.allocateBuffer(inBufferByteSize, outBuffer); });
 }
 
-OSStatus AudioQueueFreeBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffer)
-{
-    return withQueue(inAQ, [&](audio::OutputQueue& queue) { return queue.freeBuffer(inBuffer); });
-}
-
 OSStatus AudioQueueEnqueueBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffer, UInt32 inNumPacketDescs,
     const AudioStreamPacketDescription* inPacketDescs)
 {
@@ -139,21 +134,9 @@ OSStatus AudioQueueGetProperty(
         inAQ, [&](audio::OutputQueue& queue) { return queue.getProperty(inID, outData, ioDataSize); });
 }
 
-OSStatus AudioQueueGetPropertySize(AudioQueueRef inAQ, AudioQueuePropertyID inID, UInt32* outDataSize)
-{
-    return withQueue(inAQ, [&](audio::OutputQueue& queue) { return queue.propertySize(inID, outDataSize); });
-}
-
 OSStatus AudioQueueAddPropertyListener(
     AudioQueueRef inAQ, AudioQueuePropertyID inID, AudioQueuePropertyListenerProc inProc, void* inUserData)
 {
     return withQueue(
         inAQ, [&](audio::OutputQueue& queue) { return queue.addListener(inID, inProc, inUserData); });
-}
-
-OSStatus AudioQueueRemovePropertyListener(
-    AudioQueueRef inAQ, AudioQueuePropertyID inID, AudioQueuePropertyListenerProc inProc, void* inUserData)
-{
-    return withQueue(
-        inAQ, [&](audio::OutputQueue& queue) { return queue.removeListener(inID, inProc, inUserData); });
 }

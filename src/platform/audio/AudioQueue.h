@@ -33,7 +33,6 @@ using AudioQueuePropertyListenerProc
 
 // Properties.
 constexpr AudioQueuePropertyID kAudioQueueProperty_IsRunning = fourCharCode("aqrn"); // UInt32, read only
-constexpr AudioQueuePropertyID kAudioQueueProperty_StreamDescription = fourCharCode("aqft"); // read only
 constexpr AudioQueuePropertyID kAudioQueueProperty_EnableLevelMetering = fourCharCode("aqme"); // UInt32
 // One AudioQueueLevelMeterState per channel: the average (RMS) and the peak of what
 // was last played, linear, 0 to 1. Needs metering on.
@@ -67,7 +66,6 @@ OSStatus AudioQueueDispose(AudioQueueRef inAQ, Boolean inImmediate);
 
 OSStatus AudioQueueAllocateBuffer(
     AudioQueueRef inAQ, UInt32 inBufferByteSize, AudioQueueBufferRef* outBuffer);
-OSStatus AudioQueueFreeBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffer);
 
 // Plays mAudioDataByteSize bytes of the buffer after what is enqueued; the buffer
 // belongs to the queue until its callback.
@@ -92,11 +90,8 @@ OSStatus AudioQueueSetProperty(
 // back as the bytes copied.
 OSStatus AudioQueueGetProperty(
     AudioQueueRef inAQ, AudioQueuePropertyID inID, void* outData, UInt32* ioDataSize);
-OSStatus AudioQueueGetPropertySize(AudioQueueRef inAQ, AudioQueuePropertyID inID, UInt32* outDataSize);
 
 // Only kAudioQueueProperty_IsRunning has listeners: they are called on the run loop
 // when the queue starts and when a stop is over.
 OSStatus AudioQueueAddPropertyListener(
-    AudioQueueRef inAQ, AudioQueuePropertyID inID, AudioQueuePropertyListenerProc inProc, void* inUserData);
-OSStatus AudioQueueRemovePropertyListener(
     AudioQueueRef inAQ, AudioQueuePropertyID inID, AudioQueuePropertyListenerProc inProc, void* inUserData);

@@ -29,23 +29,6 @@ void OutputStream::setEvents(Events events)
         m_events = std::move(events);
 }
 
-void OutputStream::setWake(std::function<void()> wake)
-{
-    std::lock_guard lock(m_mutex);
-    m_wake = std::move(wake);
-}
-
-void OutputStream::wake()
-{
-    std::function<void()> wake;
-    {
-        std::lock_guard lock(m_mutex);
-        wake = m_wake;
-    }
-    if (wake)
-        wake();
-}
-
 std::vector<char> OutputStream::spareStorage()
 {
     std::lock_guard lock(m_mutex);
@@ -60,25 +43,15 @@ std::vector<char> OutputStream::spareStorage()
 void OutputStream::append(BufferTag tag, std::vector<char> samples)
 {
     const std::size_t frames = samples.size() / std::size_t(m_format.bytesPerFrame());
-    bool wasEmpty;
-    {
-        std::lock_guard lock(m_mutex);
-        wasEmpty = m_chunks.empty();
-        m_chunks.push_back({ tag, std::move(samples), frames, 0 });
-    }
-    // A sink that has something left to take is coming back anyway.
-    if (wasEmpty)
-        wake();
+    std::lock_guard lock(m_mutex);
+    m_chunks.push_back({ tag, std::move(samples), frames, 0 });
 }
 
 void OutputStream::start()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_state != State::RampingOut)
-            m_state = State::Running;
-    }
-    wake();
+    std::lock_guard lock(m_mutex);
+    if (m_state != State::RampingOut)
+        m_state = State::Running;
 }
 
 void OutputStream::pause()
@@ -129,28 +102,24 @@ void OutputStream::stop(bool immediate)
         events.buffersDone(std::move(done));
     if (endedNow && events.ended)
         events.ended();
-    wake();
 }
 
 void OutputStream::detach(bool playOut)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_detached = true;
-        m_events = {};
-        if (m_state == State::Running || m_state == State::Draining) {
-            if (playOut) {
-                m_state = m_chunks.empty() ? State::Ended : State::Draining;
-            } else {
-                m_state = State::RampingOut;
-                m_rampTaken = 0;
-            }
-        } else if (m_state != State::RampingOut) {
-            std::vector<BufferTag> done;
-            endLocked(done);
+    std::lock_guard lock(m_mutex);
+    m_detached = true;
+    m_events = {};
+    if (m_state == State::Running || m_state == State::Draining) {
+        if (playOut) {
+            m_state = m_chunks.empty() ? State::Ended : State::Draining;
+        } else {
+            m_state = State::RampingOut;
+            m_rampTaken = 0;
         }
+    } else if (m_state != State::RampingOut) {
+        std::vector<BufferTag> done;
+        endLocked(done);
     }
-    wake();
 }
 
 void OutputStream::setVolume(float volume)

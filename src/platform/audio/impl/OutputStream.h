@@ -11,9 +11,9 @@
 namespace audio {
 
 // The samples one queue has enqueued, on their way to its sink. The queue appends
-// and steers it from its run loop's thread; the sink pulls from the output thread.
-// Pulling applies the volume and the ramps, measures the levels and gives back the
-// buffers whose samples have all been taken.
+// and steers it from its run loop's thread, and tells the sink; the sink pulls when
+// it is asked for sound. Pulling applies the volume and the ramps, measures the
+// levels and gives back the buffers whose samples the output now holds.
 class OutputStream {
 public:
     using BufferTag = void*;
@@ -30,7 +30,6 @@ public:
 
     // Queue side.
     void setEvents(Events events);
-    void setWake(std::function<void()> wake); // the sink's: more to pull
     std::vector<char> spareStorage();
     void append(BufferTag tag, std::vector<char> samples);
     void start();
@@ -67,7 +66,6 @@ private:
     void keepLastFrame(const char* out, std::size_t frames);
     std::size_t fadeLastFrame(char* out, std::size_t frames, std::size_t rampDone);
     void endLocked(std::vector<BufferTag>& done);
-    void wake();
 
     const OutputFormat m_format;
     const std::size_t m_rampFrames;
@@ -75,7 +73,6 @@ private:
     State m_state = State::Idle;
     bool m_detached = false;
     Events m_events;
-    std::function<void()> m_wake;
     std::deque<Chunk> m_chunks;
     std::vector<std::vector<char>> m_spare;
     float m_volume = 1.0f;

@@ -308,15 +308,15 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
     sink->m_cutPending = false;
     const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
     if (timing && !timing->read_index_corrupt) {
-        // What the device plays now is its latency behind the server's read
-        // position, which has moved on since the answer was made.
+        // The server's read position has moved on since the answer was made. What
+        // lies before it is the device's already; a write there would be lost on a
+        // device that cannot take back what it was given.
         const int rate = sink->m_stream->format().rate;
         const auto bytesFor = [&](std::int64_t microseconds) {
             return microseconds * rate / 1000000 * std::int64_t(sink->m_frameBytes);
         };
         const std::int64_t age = std::int64_t(pa_timeval_age(&timing->timestamp));
-        const std::int64_t playing
-            = timing->read_index - bytesFor(std::int64_t(timing->sink_usec)) + bytesFor(age);
+        const std::int64_t playing = timing->read_index + bytesFor(age);
         sink->writeCutOff(playing + bytesFor(kCutMarginMicroseconds));
     } else {
         // Without the position the whole buffer is given up: silence at once.

@@ -104,6 +104,18 @@ void PulseServer::kill()
     QFile::remove(m_dir.filePath(QStringLiteral("pulse/pid")));
 }
 
+void PulseServer::freeze()
+{
+    if (const qint64 id = pid(); id > 0)
+        ::kill(pid_t(id), SIGSTOP);
+}
+
+void PulseServer::thaw()
+{
+    if (const qint64 id = pid(); id > 0)
+        ::kill(pid_t(id), SIGCONT);
+}
+
 std::unique_ptr<PulseServer::Recorder> PulseServer::record() const
 {
     std::unique_ptr<Recorder> recorder(new Recorder);

@@ -34,6 +34,8 @@ constexpr std::uint64_t kWaitMicroseconds = 500 * 1000;
 constexpr std::chrono::microseconds kClockPeriod { 250 * 1000 };
 // A stream that was cut off goes once its ramp and silence were surely heard.
 constexpr std::uint64_t kCloseAfterCutMicroseconds = 100 * 1000;
+// A server that does not say where it reads within this long is not waited for.
+constexpr std::uint64_t kCutAnswerMicroseconds = 300 * 1000;
 
 std::int64_t framesIn(std::int64_t milliseconds, int rate)
 {
@@ -155,14 +157,33 @@ void ServerSink::dropStream()
     }
     OutputLoop::instance().freeTimer(m_closeTimer);
     m_closeTimer = nullptr;
+    m_finishing = Finishing::No;
     m_cutPending = false;
     if (!m_server)
         return;
-    pa_stream_set_state_callback(m_server, nullptr, nullptr);
     pa_stream_set_write_callback(m_server, nullptr, nullptr);
     pa_stream_set_event_callback(m_server, nullptr, nullptr);
-    pa_stream_disconnect(m_server);
-    pa_stream_unref(m_server);
+    if (pa_stream_get_state(m_server) == PA_STREAM_CREATING) {
+        // A stream that the server is still making cannot be disconnected yet: it
+        // would be made all the same and stay there, silent, for good. It goes as
+        // soon as it is made, and the reference goes with it.
+        pa_stream_set_state_callback(
+            m_server,
+            [](pa_stream* stream, void*) {
+                const pa_stream_state_t state = pa_stream_get_state(stream);
+                if (state == PA_STREAM_READY) {
+                    pa_stream_disconnect(stream);
+                } else if (!PA_STREAM_IS_GOOD(state)) {
+                    pa_stream_set_state_callback(stream, nullptr, nullptr);
+                    pa_stream_unref(stream);
+                }
+            },
+            nullptr);
+    } else {
+        pa_stream_set_state_callback(m_server, nullptr, nullptr);
+        pa_stream_disconnect(m_server);
+        pa_stream_unref(m_server);
+    }
     m_server = nullptr;
 }
 
@@ -387,23 +408,38 @@ void ServerSink::onCloseTime(void* self)
 }
 
 // A stream that is finished goes: at once when the server never heard it, after
-// its cut-off was played, or once the server has played out what it holds.
+// its cut-off was played, or once the server has played out what it holds; and
+// in any case within a bound, whatever the server does (it may have stopped
+// answering).
 void ServerSink::finishIfDone()
 {
     if (m_state == State::Closed || !m_stream->isFinished())
         return;
     if (m_state != State::Streaming || m_writeIndex == 0)
         return close();
-    if (m_cutPending || m_drain || m_closeTimer)
+    if (m_cutPending)
+        return closeAfter(Finishing::AwaitingCut, kCutAnswerMicroseconds);
+    if (m_drain)
         return;
-    if (!m_heardAnything) {
-        m_closeTimer = OutputLoop::instance().newTimer(kCloseAfterCutMicroseconds, onCloseTime, this);
-        return;
-    }
+    if (!m_heardAnything)
+        return closeAfter(Finishing::CutOff, kCloseAfterCutMicroseconds);
     // Draining also starts a stream that never held enough to start by itself.
     m_drain = pa_stream_drain(m_server, onDrained, this);
     if (!m_drain)
-        close();
+        return close();
+    closeAfter(Finishing::Draining, std::uint64_t(kServerBufferMilliseconds + 1000) * 1000);
+}
+
+void ServerSink::closeAfter(Finishing stage, std::uint64_t microseconds)
+{
+    if (m_finishing == stage)
+        return;
+    m_finishing = stage;
+    OutputLoop& loop = OutputLoop::instance();
+    if (m_closeTimer)
+        loop.restartTimer(m_closeTimer, microseconds);
+    else
+        m_closeTimer = loop.newTimer(microseconds, onCloseTime, this);
 }
 
 void ServerSink::onWaitOver(void* self)

@@ -49,7 +49,9 @@ private:
     void discardRamp();
     void remember(const char* data, std::size_t bytes);
     void writeCutOff(std::int64_t readIndex);
+    enum class Finishing { No, AwaitingCut, CutOff, Draining };
     void finishIfDone();
+    void closeAfter(Finishing stage, std::uint64_t microseconds);
     void close();
 
     static void onStreamState(pa_stream* stream, void* self);
@@ -70,6 +72,7 @@ private:
     pa_operation* m_drain = nullptr;
     pa_time_event* m_timer = nullptr; // the clock's tick, or a wait
     pa_time_event* m_closeTimer = nullptr;
+    Finishing m_finishing = Finishing::No;
     PaceClock m_clock;
     bool m_cutPending = false;
     bool m_heardAnything = false;

@@ -1,10 +1,12 @@
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioSession.h"
 #include "platform/foundation/RunLoop.h"
 #include "support/AudioFixtures.h"
 #include "support/PulseServer.h"
 #include "system/player/AudioPlayer.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -341,6 +343,52 @@ TEST_F(PulseSinkTest, TheLoopComesBackByItselfWhenTheServerReturns)
         i += n / 2 * 2;
     }
     EXPECT_GE(longest, file.size()) << "no whole pass of the loop was heard after the server came back";
+}
+
+std::vector<UInt32> interruptions;
+std::vector<Qt::HANDLE> interruptionThreads;
+void noteInterruption(void*, UInt32 state)
+{
+    interruptions.push_back(state);
+    interruptionThreads.push_back(QThread::currentThreadId());
+}
+
+// The server's policy (here module-role-cork) asks music to pause while a call
+// plays, and lets it go on after: the sound is held meanwhile, and the audio
+// session's interruption listener hears both, on the run loop.
+TEST_F(PulseSinkTest, ACorkRequestReachesTheAudioSessionsInterruptionListener)
+{
+    const auto pactl = [&](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("pactl"), arguments);
+        return process.waitForFinished(5000) && process.exitCode() == 0;
+    };
+    if (!pactl({ "load-module", "module-role-cork" }))
+        GTEST_SKIP() << "the server has no module-role-cork";
+    AudioSessionInitialize(nullptr, nullptr, noteInterruption, nullptr);
+    interruptions.clear();
+    play(makeWav("music.wav", 44100 * 3));
+    QTest::qWait(300);
+
+    QProcess call;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
+    call.setProcessEnvironment(environment);
+    call.start(QStringLiteral("paplay"),
+        { QStringLiteral("--property=media.role=phone"), makeWav("call.wav", 44100 / 2) });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !interruptions.empty(); }, 5000)) << "no interruption began";
+    EXPECT_EQ(interruptions.front(), kAudioSessionBeginInterruption);
+    ASSERT_TRUE(call.waitForFinished(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return interruptions.size() >= 2; }, 5000))
+        << "the interruption never ended";
+    EXPECT_EQ(interruptions[1], kAudioSessionEndInterruption);
+    for (Qt::HANDLE thread : interruptionThreads)
+        EXPECT_EQ(thread, QThread::currentThreadId());
+    pactl({ "unload-module", "module-role-cork" });
+    stopPlayer();
 }
 
 } // namespace

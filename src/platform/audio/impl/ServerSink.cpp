@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <pulse/context.h>
+#include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/timeval.h>
 
@@ -114,7 +115,12 @@ void ServerSink::openStream(pa_context* context)
     spec.channels = std::uint8_t(format.channels);
     if (!pa_sample_spec_valid(&spec))
         return followClock();
-    m_server = pa_stream_new(context, "Quorvale", &spec, nullptr);
+    // As music, the server's policy may ask it to pause for a call (a cork
+    // request), which reaches the audio session's interruption listener.
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
+    m_server = pa_stream_new_with_proplist(context, "Quorvale", &spec, nullptr, properties);
+    pa_proplist_free(properties);
     if (!m_server)
         return followClock();
     pa_stream_set_state_callback(m_server, onStreamState, this);
@@ -213,14 +219,18 @@ void ServerSink::onWrite(pa_stream*, std::size_t, void* self)
     static_cast<ServerSink*>(self)->fill();
 }
 
-// The server asks the program to be quiet for a while (another program's call, a
-// phone ringing) and lets it go on later: the audio session's interruption.
-void ServerSink::onEvent(pa_stream*, const char* name, pa_proplist*, void*)
+// The server asks the program to be quiet for a while (another program's call)
+// and lets it go on later: the audio session's interruption. As on a hand-held,
+// the sound is held meanwhile (the stream corked, so the queue waits where it
+// is); the server lets a stream go on only once it has corked.
+void ServerSink::onEvent(pa_stream* stream, const char* name, pa_proplist*, void*)
 {
-    if (std::strcmp(name, PA_STREAM_EVENT_REQUEST_CORK) == 0)
-        notifyAudioSessionInterruption(kAudioSessionBeginInterruption);
-    else if (std::strcmp(name, PA_STREAM_EVENT_REQUEST_UNCORK) == 0)
-        notifyAudioSessionInterruption(kAudioSessionEndInterruption);
+    const bool cork = std::strcmp(name, PA_STREAM_EVENT_REQUEST_CORK) == 0;
+    if (!cork && std::strcmp(name, PA_STREAM_EVENT_REQUEST_UNCORK) != 0)
+        return;
+    if (pa_operation* operation = pa_stream_cork(stream, cork ? 1 : 0, nullptr, nullptr))
+        pa_operation_unref(operation);
+    notifyAudioSessionInterruption(cork ? kAudioSessionBeginInterruption : kAudioSessionEndInterruption);
 }
 
 void ServerSink::wake()

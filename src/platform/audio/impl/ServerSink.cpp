@@ -20,7 +20,7 @@ constexpr std::int64_t kServerBufferMilliseconds = 2000;
 // The device's share of the latency that the stream asks the server for. A
 // cut-off is written into the server's buffer and heard after at most this long
 // on a device that cannot take back what it was given; others take it back.
-constexpr std::int64_t kDeviceMilliseconds = 6;
+constexpr std::int64_t kDeviceMilliseconds = 8;
 // What is kept of the written sound, to ramp out from: more than the server holds.
 constexpr std::int64_t kHistoryMilliseconds = kServerBufferMilliseconds + 500;
 // A cut-off overwrites the server's buffer from this far past its read position,

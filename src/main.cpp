@@ -61,7 +61,6 @@ int main(int argc, char** argv)
 
     // The toolkit's scope for everything that follows, as the application loop's.
     QApplication application(argc, argv);
-    Q_INIT_RESOURCE(help);
     if (options.capture)
         audio::useCaptureSink(*options.capture);
     foundation::provisionContainer(foundation::NSHomeDirectory(), foundation::bundledApplicationDirectory());

@@ -84,6 +84,7 @@ Mp3Encoding encodeMp3(const std::vector<double>& signal, const Mp3Options& optio
     lame_set_brate(lame, options.kbps);
     lame_set_quality(lame, 7);
     lame_set_bWriteVbrTag(lame, options.lameTag ? 1 : 0);
+    lame_set_free_format(lame, options.freeFormat ? 1 : 0);
     if (options.id3v2) {
         id3tag_init(lame);
         id3tag_add_v2(lame);

@@ -38,6 +38,7 @@ struct Mp3Options {
     int kbps = 128;
     bool lameTag = true; // the Info frame with encoder delay and padding
     bool id3v2 = false; // an ID3v2 tag in front
+    bool freeFormat = false; // headers without a bitrate: each frame's size is where the next begins
 };
 
 struct Mp3Encoding {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QString>
-
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
 // The platform's text type is QString (UTF-16: positions and lengths count code
-// units). A text that was never given a value is absent, which is not the same as
-// the empty text.
+// units), and a list of texts is a QStringList. A text that was never given a
+// value is absent, which is not the same as the empty text.
 using OptionalText = std::optional<QString>;
 
 namespace foundation {

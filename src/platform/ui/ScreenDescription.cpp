@@ -21,12 +21,6 @@
 #include <QMetaProperty>
 #include <QUiLoader>
 
-static void initScreenResources()
-{
-    // The descriptions live in the static core library; this pulls them in.
-    Q_INIT_RESOURCE(screens);
-}
-
 namespace ui {
 
 namespace {
@@ -156,7 +150,6 @@ void connectOutlet(QWidget* control, UIViewController* owner)
 
 std::unique_ptr<QWidget> loadScreenDescription(const QString& name)
 {
-    initScreenResources();
     if (name.isEmpty())
         return nullptr;
     QFile file(QStringLiteral(":/screens/%1.ui").arg(name));

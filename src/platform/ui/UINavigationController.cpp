@@ -46,7 +46,7 @@ UINavigationController* UINavigationController::initWithRootViewController(
     std::unique_ptr<UIViewController> root)
 {
     if (root && m_stack.empty()) {
-        root->setNavigationController(this);
+        root->placeOnNavigationStack(this);
         m_stack.push_back(std::move(root));
     }
     return this;
@@ -137,7 +137,7 @@ void UINavigationController::pushViewController_animated(
     if (from)
         endEditing(from);
     UIViewController* to = controller.get();
-    to->setNavigationController(this);
+    to->placeOnNavigationStack(this);
     m_stack.push_back(std::move(controller));
     QWidget* incoming = to->view();
     incoming->setParent(m_content);

@@ -49,7 +49,7 @@ protected:
 
 private:
     friend class UINavigationController;
-    void setNavigationController(UINavigationController* navigationController)
+    void placeOnNavigationStack(UINavigationController* navigationController)
     {
         m_navigationController = navigationController;
     }

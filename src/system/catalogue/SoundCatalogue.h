@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "platform/foundation/Text.h"
 
 // The sound catalogue: the ".wav" and ".mp3" entries of the application directory,
 // each split at its first "." into a name and a three-character type.

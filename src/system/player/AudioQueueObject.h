@@ -3,8 +3,8 @@
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioQueue.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/foundation/NSObject.h"
 
-#include <QObject>
 #include <memory>
 
 using BOOL = bool;
@@ -30,8 +30,8 @@ public:
     void setAudioLevels(AudioQueueLevelMeterState* levels) { m_audioLevels = levels; }
     SInt64 startingPacketNumber() const { return m_startingPacketNumber; }
     void setStartingPacketNumber(SInt64 packet) { m_startingPacketNumber = packet; }
-    QObject* notificationDelegate() const { return m_notificationDelegate; }
-    void setNotificationDelegate(QObject* delegate) { m_notificationDelegate = delegate; }
+    NSObject* notificationDelegate() const { return m_notificationDelegate; }
+    void setNotificationDelegate(NSObject* delegate) { m_notificationDelegate = delegate; }
 
     void incrementStartingPacketNumberBy(UInt32 count);
     BOOL isRunning() const;
@@ -45,7 +45,7 @@ protected:
     AudioStreamBasicDescription m_audioFormat {};
     AudioQueueLevelMeterState* m_audioLevels = nullptr;
     SInt64 m_startingPacketNumber = 0;
-    QObject* m_notificationDelegate = nullptr; // not owned
+    NSObject* m_notificationDelegate = nullptr; // not owned
 
 private:
     // The array enableLevelMetering made; a later call replaces (and frees) it.

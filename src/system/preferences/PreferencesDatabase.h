@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/foundation/Text.h"
 
 // The preferences database: "_settings.db" in the documents directory, one table
 // `pref` with one row of seven text columns. Every statement runs inside one

@@ -5,7 +5,7 @@
 #include "platform/ui/UINavigationItem.h"
 #include "system/shell/SharedState.h"
 
-HelpViewController::HelpViewController(QObject* parent)
+HelpViewController::HelpViewController(NSObject* parent)
     : UIViewController(parent)
 {
 }

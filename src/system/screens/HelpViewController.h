@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/NSObject.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UIViewController.h"
 
@@ -10,7 +11,7 @@ class HelpViewController : public UIViewController {
     Q_PROPERTY(UIImageView* imgHelp MEMBER imgHelp)
 
 public:
-    Q_INVOKABLE explicit HelpViewController(QObject* parent = nullptr);
+    Q_INVOKABLE explicit HelpViewController(NSObject* parent = nullptr);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

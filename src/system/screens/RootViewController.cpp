@@ -9,7 +9,7 @@
 #include "system/shell/Constants.h"
 #include "system/shell/SharedState.h"
 
-RootViewController::RootViewController(QObject* parent)
+RootViewController::RootViewController(NSObject* parent)
     : UIViewController(parent)
 {
 }

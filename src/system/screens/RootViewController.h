@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/NSObject.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/URL.h"
 #include "platform/ui/NSIndexPath.h"
@@ -8,8 +9,6 @@
 #include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UIViewController.h"
 
-#include <QPointer>
-#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -29,7 +28,7 @@ class RootViewController : public UIViewController, public UITableViewDataSource
     Q_PROPERTY(UITableView* tblZorvik MEMBER tblZorvik)
 
 public:
-    Q_INVOKABLE explicit RootViewController(QObject* parent = nullptr);
+    Q_INVOKABLE explicit RootViewController(NSObject* parent = nullptr);
     ~RootViewController() override;
 
     void viewDidLoad() override;
@@ -86,10 +85,10 @@ private:
     AVController* avc = nullptr; // held without ownership: the media controller keeps it
     std::shared_ptr<NSURL> m_soundFileURL;
     OptionalText currentSound;
-    QPointer<UITableViewCell> currentCell; // declared, never set
+    WeakReference<UITableViewCell> currentCell; // declared, never set
     // The list owns its row views and keeps them as long as it lives; one it has
     // let go of reads as none here.
-    QPointer<UITableViewCell> lastCell;
+    WeakReference<UITableViewCell> lastCell;
     QString directoryPath;
     QStringList directoryContents;
 };

@@ -1,19 +1,17 @@
 // The playback side of the main list screen: the choice of engine, the play side
 // of a row tap, Random with its reveal, Stop/Pause, and the two one-shot timers.
 
-#include "system/screens/RootViewController.h"
-
 #include "platform/audio/AudioSession.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Random.h"
 #include "platform/foundation/Timer.h"
 #include "platform/media/AVController.h"
 #include "platform/media/MPAVController.h"
 #include "platform/media/MPArrayQueueFeeder.h"
 #include "platform/ui/UIAlertView.h"
 #include "system/player/AudioPlayer.h"
+#include "system/screens/RootViewController.h"
 #include "system/shell/SharedState.h"
-
-#include <QRandomGenerator>
 
 using foundation::formatText;
 using foundation::isOn;
@@ -89,7 +87,7 @@ void RootViewController::startMediaControllerEngine()
         avc->pause();
     else
         avc = MPAVController::sharedInstance()->avController();
-    std::shared_ptr<MPArrayQueueFeeder> feeder = MPArrayQueueFeeder::initWithPaths({*path});
+    std::shared_ptr<MPArrayQueueFeeder> feeder = MPArrayQueueFeeder::initWithPaths({ *path });
     avc->setQueueFeeder(feeder);
     avc->play(nullptr);
     feeder.reset();
@@ -143,17 +141,16 @@ void RootViewController::onRandom()
         audioPlayer()->stop();
         setAudioPlayer(nullptr);
     }
-    // A uniformly distributed 32-bit number from the system's random source.
-    const quint32 random = QRandomGenerator::system()->generate();
-    const qsizetype i = static_cast<qsizetype>(random % static_cast<quint32>(theVesks.size()));
+    const std::uint32_t random = foundation::arc4random();
+    const qsizetype i = static_cast<qsizetype>(random % static_cast<std::uint32_t>(theVesks.size()));
     currentSound = theVesks.at(i);
     AUDIO_TYPE = theType.at(i);
     if (lastCell)
         lastCell->setAccessoryType(UITableViewCellAccessoryNone);
     if (isOn(strCPlay)) {
         NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
-            static_cast<double>(foundation::integerValue(strDelay)), this, &RootViewController::myAlert, nullptr,
-            false);
+            static_cast<double>(foundation::integerValue(strDelay)), this, &RootViewController::myAlert,
+            nullptr, false);
     }
     if (isOn(strPlay)) {
         play();
@@ -167,7 +164,8 @@ void RootViewController::myAlert(NSTimer*)
 {
     auto* alert = (new UIAlertView)
                       ->initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
-                          QStringLiteral("The audio clip is..."), formatText(currentSound), this, QStringLiteral("OK"));
+                          QStringLiteral("The audio clip is..."), formatText(currentSound), this,
+                          QStringLiteral("OK"));
     alert->show();
     btnRandom->setEnabled(true);
 }

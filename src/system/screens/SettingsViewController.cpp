@@ -11,7 +11,7 @@ using foundation::formatText;
 using foundation::integerValue;
 using foundation::isOn;
 
-SettingsViewController::SettingsViewController(QObject* parent)
+SettingsViewController::SettingsViewController(NSObject* parent)
     : UIViewController(parent)
 {
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/NSObject.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UISwitch.h"
@@ -23,7 +24,7 @@ class SettingsViewController : public UIViewController, public UITextFieldDelega
     Q_PROPERTY(UITextField* txtDelay MEMBER txtDelay)
 
 public:
-    Q_INVOKABLE explicit SettingsViewController(QObject* parent = nullptr);
+    Q_INVOKABLE explicit SettingsViewController(NSObject* parent = nullptr);
 
     void viewDidLoad() override;
     bool textFieldShouldReturn(UITextField* textField) override;

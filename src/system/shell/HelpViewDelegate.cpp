@@ -1,6 +1,6 @@
 #include "system/shell/HelpViewDelegate.h"
 
-HelpViewDelegate::HelpViewDelegate(QObject* parent)
+HelpViewDelegate::HelpViewDelegate(NSObject* parent)
     : ZorvikAppDelegate(parent)
 {
 }

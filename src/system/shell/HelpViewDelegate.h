@@ -9,5 +9,5 @@ class HelpViewDelegate : public ZorvikAppDelegate {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE explicit HelpViewDelegate(QObject* parent = nullptr);
+    Q_INVOKABLE explicit HelpViewDelegate(NSObject* parent = nullptr);
 };

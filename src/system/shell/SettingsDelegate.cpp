@@ -1,6 +1,6 @@
 #include "system/shell/SettingsDelegate.h"
 
-SettingsDelegate::SettingsDelegate(QObject* parent)
+SettingsDelegate::SettingsDelegate(NSObject* parent)
     : ZorvikAppDelegate(parent)
 {
 }

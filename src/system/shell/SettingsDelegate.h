@@ -8,7 +8,7 @@ class SettingsDelegate : public ZorvikAppDelegate {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE explicit SettingsDelegate(QObject* parent = nullptr);
+    Q_INVOKABLE explicit SettingsDelegate(NSObject* parent = nullptr);
 
     void applicationDidFinishLaunching(UIApplication* application) override;
 };

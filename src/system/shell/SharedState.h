@@ -2,8 +2,6 @@
 
 #include "platform/foundation/Text.h"
 
-#include <QStringList>
-
 #include <cstdint>
 
 struct sqlite3;

@@ -1,7 +1,7 @@
 #include "system/shell/ZorvikAppDelegate.h"
 
-ZorvikAppDelegate::ZorvikAppDelegate(QObject* parent)
-    : QObject(parent)
+ZorvikAppDelegate::ZorvikAppDelegate(NSObject* parent)
+    : NSObject(parent)
 {
 }
 

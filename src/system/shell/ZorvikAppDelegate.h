@@ -1,23 +1,23 @@
 #pragma once
 
+#include "platform/foundation/NSObject.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
 
-#include <QObject>
 #include <memory>
 
 // The application delegate: once launching has finished it puts the navigation
 // stack, whose root is the main list screen, into the window. Its outlets are
 // connected by the main window description, and it holds what they name.
-class ZorvikAppDelegate : public QObject, public UIApplicationDelegate {
+class ZorvikAppDelegate : public NSObject, public UIApplicationDelegate {
     Q_OBJECT
     Q_PROPERTY(UIWindow* window READ window WRITE setWindow)
     Q_PROPERTY(
         UINavigationController* navigationController READ navigationController WRITE setNavigationController)
 
 public:
-    Q_INVOKABLE explicit ZorvikAppDelegate(QObject* parent = nullptr);
+    Q_INVOKABLE explicit ZorvikAppDelegate(NSObject* parent = nullptr);
     // Gives up the navigation stack, then the window.
     ~ZorvikAppDelegate() override;
 

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioTypes.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -19,6 +20,27 @@ struct Mp3Cookie {
     UInt32 encoderPadding = 0; // frames it put after it
     UInt64 packetCount = 0; // packets (MPEG frames) of one pass
     UInt32 framesPerPacket = 0;
+
+    // libmpg123's layer III decoder puts out its first real sample this many samples
+    // late; a gapless trim counts it on top of the encoder's delay.
+    static constexpr UInt64 kDecoderDelay = 529;
+
+    // The frames of one decoded pass that are sound: [begin, end), counted from the
+    // pass's first decoded frame. Empty when the delay and padding leave nothing.
+    struct Span {
+        UInt64 begin;
+        UInt64 end;
+        bool isEmpty() const { return end <= begin; }
+    };
+    Span soundOfPass() const
+    {
+        const UInt64 perPass = packetCount * framesPerPacket;
+        const UInt64 begin = std::min<UInt64>(UInt64(encoderDelay) + kDecoderDelay, perPass);
+        const UInt64 end = std::clamp<UInt64>(
+            perPass + kDecoderDelay - std::min<UInt64>(encoderPadding, perPass + kDecoderDelay), begin,
+            perPass);
+        return { begin, end };
+    }
 
     QByteArray toBytes() const
     {

@@ -8,9 +8,37 @@ namespace audio {
 
 namespace {
 
-// libmpg123's layer III decoder puts out its first real sample this many samples
-// late; a gapless trim counts it on top of the encoder's delay.
-constexpr UInt64 kDecoderDelay = 529;
+// A frame header that names no bitrate: the stream is free format, where a frame's
+// size is known only from where the next one begins.
+bool isFreeFormatHeader(const unsigned char* frame, std::size_t bytes)
+{
+    return bytes >= 4 && frame[0] == 0xFF && (frame[1] & 0xE0) == 0xE0 && (frame[2] >> 4) == 0;
+}
+
+// The frame size libmpg123 needs to decode a free-format stream without reading
+// ahead (a frame's body without its padding byte), found by a handle that may read
+// ahead. It is given whole frames followed by a copy of the first header, so that
+// even a single frame ends where a header begins. -1 when it finds none.
+long freeFormatFrameSize(const unsigned char* frames, std::size_t bytes)
+{
+    mpg123_handle* probe = mpg123_new(nullptr, nullptr);
+    if (!probe)
+        return -1;
+    mpg123_param(probe, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    long size = -1;
+    if (mpg123_open_feed(probe) == MPG123_OK && mpg123_feed(probe, frames, bytes) == MPG123_OK
+        && mpg123_feed(probe, frames, 4) == MPG123_OK) {
+        const int result = mpg123_framebyframe_next(probe);
+        unsigned long header = 0;
+        unsigned char* body = nullptr;
+        std::size_t bodyBytes = 0;
+        if ((result == MPG123_OK || result == MPG123_NEW_FORMAT)
+            && mpg123_framedata(probe, &header, &body, &bodyBytes) == MPG123_OK)
+            size = long(bodyBytes) - long((header >> 9) & 1);
+    }
+    mpg123_delete(probe);
+    return size;
+}
 
 } // namespace
 
@@ -75,19 +103,21 @@ void Mp3Decoder::reset()
         openFeed();
 }
 
-void Mp3Decoder::decode(
-    const void* data, UInt32 bytes, UInt32 packetCount, const AudioStreamPacketDescription*, std::vector<char>& out)
+void Mp3Decoder::decode(const void* data, UInt32 bytes, UInt32 packetCount,
+    const AudioStreamPacketDescription*, std::vector<char>& out)
 {
     if (!m_handle)
         return;
     // The samples of a buffer are held until they are played: room for exactly
     // its packets, rather than what growing frame by frame would leave (up to
     // twice that, kept by the storage's reuse).
-    out.reserve(out.size() + std::size_t(packetCount) * std::size_t(m_framesPerPacket)
-            * std::size_t(m_output.bytesPerFrame()));
+    out.reserve(out.size()
+        + std::size_t(packetCount) * std::size_t(m_framesPerPacket) * std::size_t(m_output.bytesPerFrame()));
     const auto* input = static_cast<const unsigned char*>(data);
     std::size_t left = bytes;
     while (left > 0) {
+        if (m_bytesFed == 0 && isFreeFormatHeader(input, left) && !useFreeFormat(input, left))
+            return; // without its frame size, libmpg123 would make noise of it
         const UInt64 bufferStart = m_bytesFed;
         if (mpg123_feed(m_handle, input, left) != MPG123_OK)
             return;
@@ -129,6 +159,19 @@ void Mp3Decoder::decode(
     }
 }
 
+bool Mp3Decoder::useFreeFormat(const unsigned char* frames, std::size_t bytes)
+{
+    if (m_freeFormatSize < 0) {
+        m_freeFormatSize = std::max(freeFormatFrameSize(frames, bytes), 0L);
+        if (m_freeFormatSize <= 0)
+            return false;
+        // Taken up when a stream is opened, and kept for every later one.
+        mpg123_param(m_handle, MPG123_FREEFORMAT_SIZE, m_freeFormatSize, 0);
+        openFeed();
+    }
+    return m_freeFormatSize > 0;
+}
+
 void Mp3Decoder::emitFrame(const unsigned char* audio, std::size_t bytes, std::vector<char>& out)
 {
     const std::size_t frameBytes = std::size_t(m_output.bytesPerFrame());
@@ -136,14 +179,10 @@ void Mp3Decoder::emitFrame(const unsigned char* audio, std::size_t bytes, std::v
     std::size_t last = bytes / frameBytes;
     if (m_cookie) {
         // Where this frame falls in its pass, and what of the pass is sound.
-        const UInt64 perPass = m_cookie->packetCount * m_framesPerPacket;
-        const UInt64 begin = std::min<UInt64>(m_cookie->encoderDelay + kDecoderDelay, perPass);
-        const UInt64 end = std::clamp<UInt64>(
-            perPass + kDecoderDelay - std::min<UInt64>(m_cookie->encoderPadding, perPass + kDecoderDelay),
-            begin, perPass);
+        const Mp3Cookie::Span sound = m_cookie->soundOfPass();
         const UInt64 at = (m_packetsDecoded % m_cookie->packetCount) * m_framesPerPacket;
-        first = std::size_t(std::clamp<UInt64>(begin, at, at + last) - at);
-        last = std::size_t(std::clamp<UInt64>(end, at, at + last) - at);
+        first = std::size_t(std::clamp<UInt64>(sound.begin, at, at + last) - at);
+        last = std::size_t(std::clamp<UInt64>(sound.end, at, at + last) - at);
     }
     if (last > first) {
         const auto* samples = reinterpret_cast<const char*>(audio);

@@ -28,6 +28,9 @@ public:
 
 private:
     void openFeed();
+    // Free-format frames decode once libmpg123 is told their size: found from the
+    // first frames given, then kept. False when it cannot be found.
+    bool useFreeFormat(const unsigned char* frames, std::size_t bytes);
     void emitFrame(const unsigned char* audio, std::size_t bytes, std::vector<char>& out);
 
     mpg123_handle* m_handle = nullptr;
@@ -36,6 +39,7 @@ private:
     std::optional<Mp3Cookie> m_cookie;
     UInt64 m_packetsDecoded = 0; // since the decoder was fresh
     UInt64 m_bytesFed = 0; // likewise
+    long m_freeFormatSize = -1; // unknown; 0 when it could not be found
 };
 
 } // namespace audio

@@ -31,7 +31,9 @@ namespace {
 
 // What libmpg123 makes of the file's start with its tag handling on: the encoder's
 // delay and padding and the frame count (from a LAME/Xing tag; -1 when unknown),
-// and where the first frame it offers as audio lies.
+// and where the first audio frame lies. Its own gapless trim stays off: it would
+// pass over the frames that lie wholly in the delay, or over every frame of a file
+// that the tag trims to nothing.
 struct TagInfo {
     long delay = -1;
     long padding = -1;
@@ -46,6 +48,7 @@ TagInfo readTag(int fd)
     if (!handle)
         return tag;
     mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    mpg123_param(handle, MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0);
     if (mpg123_open_fd(handle, fd) == MPG123_OK) {
         const int result = mpg123_framebyframe_next(handle);
         if (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
@@ -130,6 +133,9 @@ std::unique_ptr<Mp3FileReader> Mp3FileReader::open(int fd, OSStatus& status)
         cookie.packetCount = UInt64(tag.frames);
         cookie.framesPerPacket = format.mFramesPerPacket;
         reader->m_cookie = cookie.toBytes();
+        // A pass trimmed to nothing would have a player refill without end and
+        // never play a sample: such a file holds no packets, as an empty one.
+        reader->m_holdsNoSound = cookie.soundOfPass().isEmpty();
     }
     status = noErr;
     return reader;
@@ -191,6 +197,8 @@ OSStatus Mp3FileReader::readPackets(
     bytes = 0;
     if (first < 0)
         return kAudioFileParameterError;
+    if (m_holdsNoSound)
+        return wanted == 0 ? noErr : kAudioFileEndOfFileError;
     auto* target = static_cast<unsigned char*>(out);
     while (count < wanted) {
         const SInt64 packet = first + count;

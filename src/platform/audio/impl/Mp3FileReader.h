@@ -45,6 +45,7 @@ private:
     QByteArray m_cookie;
     std::vector<Frame> m_index;
     bool m_scanEnded = false;
+    bool m_holdsNoSound = false; // the tag's delay and padding leave no sample
 };
 
 } // namespace audio

@@ -1,5 +1,6 @@
 #include "platform/audio/impl/PcmDecoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -25,6 +26,14 @@ inline std::uint64_t load(const unsigned char* p, int bytes, bool bigEndian)
             value = (value << 8) | p[i];
     }
     return value;
+}
+
+// A float sample as the sink may take it. Floats can hold what no speaker should get:
+// not-a-number and infinity (silence instead, not a full-scale offset) and values
+// beyond full scale (clipped, as a converter to integers would).
+inline float playableSample(double value)
+{
+    return std::isfinite(value) ? float(std::clamp(value, -1.0, 1.0)) : 0.0f;
 }
 
 } // namespace
@@ -120,13 +129,12 @@ void PcmDecoder::decode(
         }
         break;
     case Coding::Float32:
-        if (!m_swap) {
-            std::memcpy(target, in, samples * 4);
-        } else {
-            for (std::size_t i = 0; i < samples; ++i) {
-                const auto raw = std::uint32_t(load(in + 4 * i, 4, big));
-                std::memcpy(target + 4 * i, &raw, 4);
-            }
+        for (std::size_t i = 0; i < samples; ++i) {
+            const auto raw = std::uint32_t(load(in + 4 * i, 4, big));
+            float value;
+            std::memcpy(&value, &raw, 4);
+            const float sample = playableSample(value);
+            std::memcpy(target + 4 * i, &sample, 4);
         }
         break;
     case Coding::Float64:
@@ -134,7 +142,7 @@ void PcmDecoder::decode(
             const std::uint64_t raw = load(in + 8 * i, 8, big);
             double value;
             std::memcpy(&value, &raw, 8);
-            const float sample = float(value);
+            const float sample = playableSample(value);
             std::memcpy(target + 4 * i, &sample, 4);
         }
         break;

@@ -7,7 +7,8 @@ namespace audio {
 // Linear PCM of any width the audio file gives (8-bit unsigned or signed, 16, 24
 // and 32-bit integers, 32 and 64-bit floats, either byte order) to 16-bit samples
 // (widths up to 16 bits, exactly) or to 32-bit floats (wider ones; exact up to 24
-// bits).
+// bits). Floats always come out within [-1, 1]: a sample that is not a finite
+// number is silence, one beyond full scale is clipped.
 class PcmDecoder final : public PacketDecoder {
 public:
     static bool supports(const AudioStreamBasicDescription& format);

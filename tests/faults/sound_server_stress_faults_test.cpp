@@ -27,7 +27,7 @@ int countEntries(const QString& directory)
     return int(QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
 }
 
-long residentKilobytes()
+[[maybe_unused]] long residentKilobytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -100,7 +100,9 @@ TEST_F(SoundServerStress, AFloodOfTapsKeepsOneConnectionAndTheServerOpenToOthers
     ASSERT_TRUE(QTest::qWaitFor([&] { return pactl(server, { "list", "clients" }).contains(ours); }, 5000));
     const int descriptors = countEntries(QStringLiteral("/proc/self/fd"));
     const int threads = countEntries(QStringLiteral("/proc/self/task"));
+#if !defined(__SANITIZE_ADDRESS__)
     const long resident = residentKilobytes();
+#endif
 
     // Hundreds of taps a second in the normal build; the sanitizers' build taps
     // more slowly, with the same bounds.

@@ -16,6 +16,8 @@ PACKAGES=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils xvfb xauth sox time
+  # a private session bus and the accessibility bus, for the D-Bus and AT-SPI tests
+  dbus at-spi2-core
   # desktop integration checks
   desktop-file-utils appstream groff-base
   # fuzzing and sanitizers

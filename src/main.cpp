@@ -3,8 +3,10 @@
 #include "platform/foundation/Diagnostic.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/LaunchOptions.h"
+#include "platform/foundation/SingleInstance.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/DesktopAppearance.h"
 #include "platform/ui/ScreenCapture.h"
 #include "platform/ui/UIApplication.h"
 #include "system/screens/RootViewController.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 namespace {
@@ -38,6 +41,18 @@ void photographScreensAndQuit(const QString& directory, QSize size)
     QCoreApplication::exit(complete ? 0 : 1);
 }
 
+// A later start on this container asked for the window: bring it to the front.
+void showWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,9 +73,15 @@ int main(int argc, char** argv)
     media::prepareBackend();
     if (options.home)
         foundation::setHomeDirectory(*options.home);
+    // One program per container: a later start shows the running window and ends.
+    foundation::SingleInstance instance(foundation::NSHomeDirectory());
+    if (instance.anotherIsRunning())
+        return 0;
 
     // The toolkit's scope for everything that follows, as the application loop's.
     QApplication application(argc, argv);
+    instance.onRaiseRequest(showWindows);
+    ui::startAppearance(options.appearance);
     if (options.capture)
         audio::useCaptureSink(*options.capture);
     foundation::provisionContainer(foundation::NSHomeDirectory(), foundation::bundledApplicationDirectory());

@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -388,13 +390,253 @@ TEST(PreferencesFaults, APrefViewThatNeverEndsDoesNotHangTheProgram)
     }
 }
 
-TEST(PreferencesFaults, ABrokenDirectoryAtTheDatabasePathIsNeitherFatalNorRemoved)
+// An entry at the settings file's path that is not a regular file (a symbolic link,
+// dangling or not, a directory, a FIFO) is no place to keep preferences: SQLite
+// would follow a link and create its target outside the documents directory, or
+// fail on it at every start, so that no preference could ever be stored. It is
+// moved aside in the documents directory, kept as it was, and the settings file is
+// provisioned anew.
+TEST(PreferencesFaults, AnEntryThatIsNotARegularFileAtTheDatabasePathIsMovedAsideAndTheFileProvisioned)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("settings.db"));
+    const QString missingDirectory = elsewhere.filePath(QStringLiteral("gone/settings.db"));
+    sqliteRun(elsewhere.filePath(QStringLiteral("linked.db")), createPref);
+    const QByteArray linkedBefore = contents(elsewhere.filePath(QStringLiteral("linked.db")));
+
+    enum Kind { Link, Directory, Fifo };
+    const struct {
+        const char* what;
+        Kind kind;
+        QString target;
+    } cases[] = {
+        { "a dangling link out of the documents directory", Link, outside },
+        { "a dangling link into a missing directory", Link, missingDirectory },
+        { "a link to a database elsewhere", Link, elsewhere.filePath(QStringLiteral("linked.db")) },
+        { "a directory", Directory, {} },
+        { "a FIFO", Fifo, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContainer container;
+        const QByteArray path = QFile::encodeName(container.databaseFile());
+        if (c.kind == Link) {
+            ASSERT_EQ(::symlink(QFile::encodeName(c.target).constData(), path.constData()), 0);
+        }
+        if (c.kind == Directory) {
+            QDir().mkpath(container.databaseFile());
+            container.writeFile(container.databaseFile() + QStringLiteral("/kept"), "kept");
+        }
+        if (c.kind == Fifo) {
+            ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+        }
+
+        const ChildOutcome outcome = runInChild(
+            [&] {
+                preferences::startDatabase();
+                preferences::executeStatement(
+                    preferences::switchStatement(preferences::Switch::AutoShutOff, true));
+                changeOnSettingsScreen();
+                appear();
+                return memory();
+            },
+            30);
+        ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+        EXPECT_EQ(outcome.answer, "0 1 1 45 7 1 9 465");
+        struct stat info { };
+        ASSERT_EQ(::lstat(path.constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(sqliteRows(container.databaseFile()),
+            (QList<QStringList> { { "0", "1", "1", "45", "7", "1", "9" } }));
+
+        // Nothing was made outside the documents directory, nothing there was changed,
+        // and the entry itself is kept beside the new file.
+        EXPECT_FALSE(QFileInfo::exists(outside));
+        EXPECT_FALSE(QFileInfo::exists(missingDirectory));
+        EXPECT_EQ(contents(elsewhere.filePath(QStringLiteral("linked.db"))), linkedBefore);
+        const QStringList documents
+            = QDir(container.documents())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        ASSERT_EQ(documents.size(), 2) << documents.join(u' ').toStdString();
+        const QString aside = container.documents() + u'/'
+            + (documents[0] == QLatin1String("_settings.db") ? documents[1] : documents[0]);
+        const QFileInfo asideInfo(aside);
+        if (c.kind == Link) {
+            EXPECT_EQ(asideInfo.symLinkTarget(), c.target);
+        }
+        if (c.kind == Directory) {
+            EXPECT_EQ(contents(aside + QStringLiteral("/kept")), "kept");
+        }
+        if (c.kind == Fifo) {
+            ASSERT_EQ(::lstat(QFile::encodeName(aside).constData(), &info), 0);
+            EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        }
+    }
+}
+
+// Another program holds the file's lock for longer than the wait while the program
+// starts, so the start's row read gets nothing and the texts stay absent. The first
+// appearance, once the lock is gone, must not store "no value" over the user's timer
+// and delay: a text that was never read is not written back.
+TEST(PreferencesFaults, AWriteBackAfterAFailedStartReadKeepsTheStoredTimerAndDelay)
 {
     TestContainer container;
-    QDir().mkpath(container.databaseFile());
-    preferences::startDatabase();
-    changeOnSettingsScreen();
+    storeUsersRow(container);
+    {
+        LockingProcess other(container.databaseFile(), "BEGIN EXCLUSIVE");
+        ASSERT_TRUE(other.locked());
+        preferences::startDatabase();
+        EXPECT_EQ(memory(), "(absent) (absent) (absent) (absent) (absent) (absent) (absent) 0");
+        ASSERT_TRUE(other.release());
+    }
     appear();
-    EXPECT_EQ(memory(), "(absent) (absent) (absent) 45 7 (absent) 9 0");
-    EXPECT_TRUE(QFileInfo(container.databaseFile()).isDir());
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "1", "0", "1", "30", "2", "9", "12" } }));
+    EXPECT_EQ(memory(), "1 0 1 30 2 9 12 150");
+
+    // A text that is held is still stored, beside one that is not.
+    tHoldS.reset();
+    tHoldM = QStringLiteral("4");
+    strDelay.reset();
+    appear();
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "1", "0", "1", "30", "4", "9", "12" } }));
+}
+
+namespace {
+
+// The peak resident memory of this process so far, in KiB.
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// A settings file of a few KiB whose pref is a view building huge texts (one column
+// far longer than any setting, or many columns each of a mere MiB, so the row as a
+// whole is huge), or a stored text far longer than any setting. Reading it must not take the machine's
+// memory, and a row that big is a failed read: memory keeps no text of it, and nothing is written back over
+// it.
+TEST(PreferencesFaults, ASettingsFileThatBuildsHugeTextsIsAFailedReadInBoundedMemory)
+{
+    QString manyColumns = QStringLiteral("CREATE VIEW pref AS SELECT '1', '1', '1', '30', '2', '1', '7'");
+    for (int i = 0; i < 300; ++i)
+        manyColumns += QStringLiteral(", printf('%.*c', 1000000, 'x')");
+    const QByteArray files[] = {
+        "CREATE VIEW pref AS SELECT hex(zeroblob(50000000)), '1', '1', '30', '2', '1', '7'",
+        manyColumns.toUtf8(),
+        // Not crafted, only edited: a stored delay of two million characters.
+        QByteArray(createPref)
+            + "; INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', printf('%.*c', 2000000, '9'))",
+    };
+    for (const QByteArray& file : files) {
+        SCOPED_TRACE(file.left(80).toStdString());
+        TestContainer container;
+        sqliteRun(container.databaseFile(), file.constData());
+        const QList<QStringList> storedBefore = sqliteRows(container.databaseFile());
+        const ChildOutcome outcome = runInChild([&] {
+            const long before = peakResidentKiB();
+            preferences::startDatabase();
+            const QString started = memory();
+            appear();
+            preferences::readRow(processRow2);
+            // A huge text is told by its length, not shown.
+            const auto brief
+                = [](QString line) { return line.size() > 200 ? QString::number(line.size()) : line; };
+            return brief(started) + u'\n' + brief(memory()) + u'\n'
+                + QString::number((peakResidentKiB() - before) / 1024);
+        });
+        ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+        const QStringList lines = outcome.answer.split(u'\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], "(absent) (absent) (absent) (absent) (absent) (absent) (absent) 0");
+        EXPECT_EQ(lines[1], lines[0]);
+        EXPECT_LT(lines[2].toLong(), 64) << "MiB more resident memory at the peak";
+        EXPECT_TRUE(sqliteRows(container.databaseFile()) == storedBefore)
+            << "the stored row is left as it was";
+    }
+}
+
+namespace {
+
+// Runs the database start in several processes at the same moment (each waits for
+// the others at a barrier), as several first starts on one container would, and
+// answers what each one holds in memory afterwards.
+QStringList startTogether(int processes)
+{
+    int barrier[2];
+    if (::pipe(barrier) != 0)
+        return {};
+    std::vector<std::pair<pid_t, int>> children;
+    for (int i = 0; i < processes; ++i) {
+        int answer[2];
+        if (::pipe(answer) != 0)
+            break;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(barrier[1]);
+            ::close(answer[0]);
+            ::alarm(30);
+            char ignored;
+            (void)!::read(barrier[0], &ignored, 1);
+            preferences::startDatabase();
+            const QByteArray held = memory().toUtf8();
+            (void)!::write(answer[1], held.constData(), static_cast<size_t>(held.size()));
+            ::_exit(0);
+        }
+        ::close(answer[1]);
+        children.emplace_back(pid, answer[0]);
+    }
+    ::close(barrier[0]);
+    ::close(barrier[1]); // every child goes at once
+    QStringList held;
+    for (const auto& [pid, fd] : children) {
+        QByteArray text;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, n);
+        ::close(fd);
+        ::waitpid(pid, nullptr, 0);
+        held.append(QString::fromUtf8(text));
+    }
+    return held;
+}
+
+} // namespace
+
+// Several first starts at the same moment, with the template and without it: the
+// file is provisioned once, whole, and each start reads that one row. The start that
+// loses the race finds a complete file and adds nothing to it: a second row, the
+// last one read, would override the template's choices at every later start.
+TEST(PreferencesFaults, FirstStartsAtTheSameMomentProvisionOneRow)
+{
+    for (const bool withTemplate : { true, false }) {
+        SCOPED_TRACE(withTemplate ? "with the template" : "without a template");
+        const QStringList row = withTemplate ? storedRow : QStringList { "0", "1", "0", "0", "0", "1", "5" };
+        const QString held
+            = withTemplate ? QStringLiteral("1 0 1 30 2 0 12 150") : QStringLiteral("0 1 0 0 0 1 5 0");
+        for (int round = 0; round < 40; ++round) {
+            SCOPED_TRACE(round);
+            TestContainer container;
+            if (withTemplate) {
+                const QString templateFile = container.appDir() + QStringLiteral("/pref.db");
+                sqliteRun(templateFile, createPref);
+                sqliteRun(templateFile, "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')");
+            }
+            const QStringList memories = startTogether(4);
+            ASSERT_EQ(sqliteRows(container.databaseFile()), QList<QStringList> { row });
+            ASSERT_EQ(memories, QStringList(4, held));
+            ASSERT_EQ(
+                QDir(container.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                QStringList { "_settings.db" });
+        }
+    }
 }

@@ -5,14 +5,46 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace foundation {
 
 QString bundledApplicationDirectory()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" QUORVALE_SHARE_RELATIVE_TO_BIN "/")
-        + QStringLiteral(QUORVALE_APP_DIR_NAME));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+        + QStringLiteral("/" QUORVALE_SHARE_RELATIVE_TO_BIN "/") + QStringLiteral(QUORVALE_APP_DIR_NAME));
 }
+
+namespace {
+
+// Removes a staging directory and all it holds; a link or file of that name is
+// removed itself, never followed.
+void removeStaging(const QString& staging)
+{
+    const QFileInfo info(staging);
+    if (info.isDir() && !info.isSymLink())
+        QDir(staging).removeRecursively();
+    else
+        removeFileAtPath(staging);
+}
+
+// Copies every regular file of the bundle into the staging directory; answers
+// whether every copy is complete.
+bool copyBundle(const QString& bundledAppDir, const QString& staging)
+{
+    const std::optional<QStringList> names = directoryContentsAtPath(bundledAppDir);
+    if (!names)
+        return false;
+    for (const QString& name : *names) {
+        const QString source = stringByAppendingPathComponent(bundledAppDir, name);
+        if (isRegularFileAtPath(source)
+            && !copyItemAtPath_toPath(source, stringByAppendingPathComponent(staging, name)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool provisionContainer(const QString& home, const QString& bundledAppDir)
 {
@@ -24,18 +56,22 @@ bool provisionContainer(const QString& home, const QString& bundledAppDir)
     if (firstApplicationDirectoryEntry(directoryContentsAtPath(home).value_or(QStringList())))
         return true;
 
-    // Fill a staging directory first and rename it into place, so that an
-    // interrupted first start never leaves a half-filled application directory that
-    // the next start would take as the user's. The staging name holds no ".app".
+    // The application directory appears whole or not at all: the bundle is copied
+    // into a staging directory (each file under a temporary name until complete),
+    // which takes the application directory's name only when every copy succeeded.
+    // A staging directory found here is what a start that was killed or failed
+    // halfway left behind, never the user's: it is made again from the start. The
+    // staging name holds no ".app", so it is never taken for the application
+    // directory. A failed copy leaves no application directory, and the next start
+    // tries again.
     const QString staging = stringByAppendingPathComponent(home, QStringLiteral(".quorvale-provisioning"));
-    if (!dir.mkpath(staging))
+    removeStaging(staging);
+    if (!dir.mkdir(staging))
         return true;
-    for (const QString& name : directoryContentsAtPath(bundledAppDir).value_or(QStringList())) {
-        const QString target = stringByAppendingPathComponent(staging, name);
-        if (!fileExistsAtPath(target))
-            copyItemAtPath_toPath(stringByAppendingPathComponent(bundledAppDir, name), target);
-    }
-    dir.rename(staging, stringByAppendingPathComponent(home, QStringLiteral(QUORVALE_APP_DIR_NAME)));
+    if (!copyBundle(bundledAppDir, staging)
+        || !moveItemAtPath_toFreePath(
+            staging, stringByAppendingPathComponent(home, QStringLiteral(QUORVALE_APP_DIR_NAME))))
+        removeStaging(staging);
     return true;
 }
 

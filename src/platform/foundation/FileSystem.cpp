@@ -1,11 +1,11 @@
 #include "platform/foundation/FileSystem.h"
 
 #include <QDir>
-
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,7 +122,7 @@ QStringList NSSearchPathForDirectoriesInDomains_documents()
     QString documents = stringByAppendingPathComponent(NSHomeDirectory(), QStringLiteral("Documents"));
     if (documents.startsWith(u'~'))
         documents = QDir::homePath() + documents.mid(1);
-    return {documents};
+    return { documents };
 }
 
 QString stringByAppendingPathComponent(const QString& directory, const QString& component)
@@ -136,69 +136,140 @@ QString stringByAppendingPathComponent(const QString& directory, const QString& 
 
 bool fileExistsAtPath(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return !path.isEmpty() && ::lstat(nativePath(path).constData(), &info) == 0;
 }
 
 bool isRegularFileAtPath(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return !path.isEmpty() && ::stat(nativePath(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
+
+namespace {
+
+// Writes all of a buffer, through interruptions.
+bool writeAll(int fd, const char* data, size_t size)
+{
+    for (size_t written = 0; written < size;) {
+        const ssize_t w = ::write(fd, data + written, size - written);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        written += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// Copies what can be read from one descriptor to the other; answers whether all of
+// it was read and written.
+bool copyContents(int in, int out)
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || !writeAll(out, buffer, static_cast<size_t>(n)))
+            return false;
+    }
+}
+
+} // namespace
 
 bool copyItemAtPath_toPath(const QString& source, const QString& destination)
 {
     const int in = ::open(nativePath(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
-    struct stat info {};
-    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+    struct stat info { };
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode) || fileExistsAtPath(destination)) {
         ::close(in);
         return false;
     }
-    const QByteArray target = nativePath(destination);
-    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const OptionalText temporary = makeTemporaryFileBeside(destination);
+    const int out = temporary ? ::open(nativePath(*temporary).constData(), O_WRONLY | O_CLOEXEC) : -1;
     if (out < 0) {
         ::close(in);
+        if (temporary)
+            removeFileAtPath(*temporary);
         return false;
     }
-    bool ok = true;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        for (ssize_t written = 0; written < n;) {
-            const ssize_t w = ::write(out, buffer + written, static_cast<size_t>(n - written));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            written += w;
-        }
-        if (!ok)
-            break;
-    }
+    // The copy reaches the disk before it takes its name, so a power cut never
+    // leaves a named file without its bytes.
+    bool ok = copyContents(in, out) && ::fchmod(out, 0644) == 0 && ::fdatasync(out) == 0;
     if (::close(out) != 0)
         ok = false;
     ::close(in);
-    if (!ok)
-        ::unlink(target.constData());
-    return ok;
+    if (!ok) {
+        removeFileAtPath(*temporary);
+        return false;
+    }
+    return placeFileAtFreePath(*temporary, destination);
+}
+
+OptionalText makeTemporaryFileBeside(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    QByteArray pattern = nativePath(path.left(slash + 1) + u'.' + path.mid(slash + 1)) + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    ::close(fd);
+    return fileNameFromBytes(pattern);
+}
+
+bool placeFileAtFreePath(const QString& temporary, const QString& destination)
+{
+    const QByteArray from = nativePath(temporary);
+    const QByteArray to = nativePath(destination);
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    const bool noLinks = errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK;
+    if (noLinks && ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    ::unlink(from.constData());
+    return false;
+}
+
+bool moveItemAtPath_toFreePath(const QString& source, const QString& destination)
+{
+    return ::renameat2(AT_FDCWD, nativePath(source).constData(), AT_FDCWD,
+               nativePath(destination).constData(), RENAME_NOREPLACE)
+        == 0;
+}
+
+bool removeFileAtPath(const QString& path)
+{
+    return !path.isEmpty() && ::unlink(nativePath(path).constData()) == 0;
+}
+
+bool moveAsideUnlessRegularFile(const QString& path)
+{
+    const QByteArray native = nativePath(path);
+    struct stat info { };
+    if (path.isEmpty() || ::lstat(native.constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return false;
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QByteArray aside
+            = native + ".moved-aside" + (attempt == 1 ? QByteArray() : '-' + QByteArray::number(attempt));
+        if (::renameat2(AT_FDCWD, native.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool removeEmptyFileAtPath(const QString& path)
 {
     const QByteArray native = nativePath(path);
-    struct stat info {};
+    struct stat info { };
     if (::lstat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != 0)
         return false;
     return ::unlink(native.constData()) == 0;

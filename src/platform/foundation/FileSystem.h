@@ -3,7 +3,6 @@
 #include "platform/foundation/Text.h"
 
 #include <QStringList>
-
 #include <optional>
 
 // Files and directories, as the system relies on them. Paths are texts; names go
@@ -34,9 +33,37 @@ QString stringByAppendingPathComponent(const QString& directory, const QString& 
 // Whether anything (file, directory, other) exists at a path.
 bool fileExistsAtPath(const QString& path);
 
-// Copies a regular file; answers whether it succeeded. Never replaces an existing
-// file and leaves no partial file behind on failure.
+// Copies a regular file; answers whether it succeeded. The copy is made under a
+// temporary name beside the destination and takes the destination's name only once
+// it is complete and on the disk, so that no one ever finds a partial copy there,
+// not even after the program was killed halfway. Never replaces an existing file:
+// when one is there (another process was faster), the copy fails and is removed.
 bool copyItemAtPath_toPath(const QString& source, const QString& destination);
+
+// A new empty file beside a path, under a hidden temporary name of its own
+// (".<name>.XXXXXX"), in which to make a file that is to appear at that path only
+// when complete. None when the directory cannot hold it.
+OptionalText makeTemporaryFileBeside(const QString& path);
+
+// Gives the complete file at `temporary` the name `destination` when nothing is
+// there, in one step (a hard link; where the file system has none, a rename that
+// replaces nothing), and removes the temporary name in any case. Answers whether
+// the file is now at `destination`.
+bool placeFileAtFreePath(const QString& temporary, const QString& destination);
+
+// Renames a file or directory to a path where nothing is, in one step that
+// replaces nothing; answers whether it did.
+bool moveItemAtPath_toFreePath(const QString& source, const QString& destination);
+
+// Removes a file (not a directory); answers whether it did.
+bool removeFileAtPath(const QString& path);
+
+// Moves the entry at a path aside when it is not a regular file (a symbolic link,
+// dangling or not, a directory, a FIFO, a socket, a device), to the first free name
+// "<name>.moved-aside", "<name>.moved-aside-2", ... in the same directory, so
+// that nothing is deleted and nothing is replaced. A regular file, or nothing, is
+// left alone. Answers whether it moved an entry.
+bool moveAsideUnlessRegularFile(const QString& path);
 
 // Removes the file at a path if it is a regular file of no bytes, which holds
 // nothing to lose; anything else is left alone. Answers whether it removed one.

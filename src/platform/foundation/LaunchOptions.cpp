@@ -47,11 +47,16 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
         QStringLiteral("Record what would be heard into the WAV file FILE."), QStringLiteral("FILE"));
     const QCommandLineOption verboseOption(
         QStringLiteral("verbose"), QStringLiteral("Print diagnostics on the standard error output."));
+    const QCommandLineOption appearanceOption(QStringLiteral("appearance"),
+        QStringLiteral("Show the window light or dark, or follow the desktop's preference (auto, the "
+                       "default)."),
+        QStringLiteral("light|dark|auto"), QStringLiteral("auto"));
     const QCommandLineOption screenshotsOption(
         hidden(QCommandLineOption(QStringLiteral("screenshots"), QString(), QStringLiteral("DIR"))));
     parser.addOption(homeOption);
     parser.addOption(captureOption);
     parser.addOption(verboseOption);
+    parser.addOption(appearanceOption);
     parser.addOption(screenshotsOption);
     const QCommandLineOption screenshotSizeOption(
         hidden(QCommandLineOption(QStringLiteral("screenshot-size"), QString(), QStringLiteral("WxH"))));
@@ -104,6 +109,14 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
             options.screenshotSize = size;
     }
     options.verbose = parser.isSet(verboseOption);
+    options.appearance = parser.value(appearanceOption);
+    if (!QStringList { QStringLiteral("light"), QStringLiteral("dark"), QStringLiteral("auto") }.contains(
+            options.appearance)) {
+        options.exitStatus = 2;
+        options.messageIsError = true;
+        options.message = QStringLiteral("quorvale: --appearance takes light, dark or auto, not '%1'\n")
+                              .arg(options.appearance);
+    }
     return options;
 }
 

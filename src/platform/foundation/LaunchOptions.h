@@ -11,6 +11,7 @@
 //   --home DIR       use DIR as the per-user container (home directory)
 //   --capture FILE   record what would be heard into a WAV file
 //   --verbose        print diagnostics on stderr
+//   --appearance A   light, dark, or auto (follow the desktop; the default)
 //   --help, --version
 // Qt's own options (-platform NAME, -style NAME, ...) are accepted and left to Qt.
 namespace foundation {
@@ -19,6 +20,7 @@ struct LaunchOptions {
     OptionalText home;
     OptionalText capture;
     bool verbose = false;
+    QString appearance = QStringLiteral("auto");
     // Hidden, for scripts/screenshots.sh: photograph every screen into DIR at the
     // window size WxH (--screenshot-size, 360x640 by default), then quit.
     OptionalText screenshots;

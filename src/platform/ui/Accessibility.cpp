@@ -205,11 +205,12 @@ public:
     }
 };
 
-// A switch reads as a toggle: a button that is checkable and, when on, checked.
+// A switch reads as a check box, so a screen reader says "on" or "off" with its
+// name: checkable, and checked when on. A button role would hide the state.
 class SwitchAccessible : public QAccessibleWidget {
 public:
     explicit SwitchAccessible(UISwitch* control)
-        : QAccessibleWidget(control, QAccessible::Button)
+        : QAccessibleWidget(control, QAccessible::CheckBox)
     {
     }
 

@@ -102,6 +102,10 @@ void UIAlertView::show()
         // No window to cover: the alert is a small window of its own.
         setWindowTitle(m_title);
         resize(360, 260);
+        // Outside the window the alert carries the look itself.
+        setStyleSheet(ui::appearance::styleSheet());
+        connect(ui::appearance::notifier(), &ui::appearance::SchemeNotifier::schemeChanged, this,
+            [this]() { setStyleSheet(ui::appearance::styleSheet()); });
     }
     build();
     fitToHost();
@@ -183,5 +187,5 @@ bool UIAlertView::focusNextPrevChild(bool next)
 void UIAlertView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_host ? QColor(0, 0, 0, 90) : ui::appearance::background());
+    painter.fillRect(rect(), m_host ? ui::appearance::dimming() : ui::appearance::background());
 }

@@ -16,6 +16,8 @@ UIImageView::UIImageView(QWidget* parent)
 {
     ui::installAccessibility();
     ui::appearance::setUpScrollingSurface(this);
+    connect(ui::appearance::notifier(), &ui::appearance::SchemeNotifier::schemeChanged, this,
+        [this]() { load(ui::appearance::pictureForScheme(m_path)); });
 }
 
 UIImageView::~UIImageView() = default;
@@ -23,6 +25,12 @@ UIImageView::~UIImageView() = default;
 void UIImageView::setImage(const QString& path)
 {
     m_path = path;
+    load(ui::appearance::pictureForScheme(path));
+}
+
+void UIImageView::load(const QString& path)
+{
+    m_shownPath = path;
     delete m_svg;
     m_svg = nullptr;
     m_raster = QImage();

@@ -95,12 +95,12 @@ void UISwitch::paintEvent(QPaintEvent*)
 
     const QRectF track = trackRect();
     const qreal radius = track.height() / 2;
-    QColor off(0xE3, 0xE3, 0xE8);
-    QColor on = ui::appearance::accent();
+    const QColor off = ui::appearance::control();
+    const QColor on = ui::appearance::accentFill();
     QColor fill(qRound(off.red() + (on.red() - off.red()) * m_knob),
         qRound(off.green() + (on.green() - off.green()) * m_knob),
         qRound(off.blue() + (on.blue() - off.blue()) * m_knob));
-    painter.setPen(m_knob < 0.5 ? QPen(QColor(0xC8, 0xC8, 0xCE), 1) : Qt::NoPen);
+    painter.setPen(m_knob < 0.5 ? QPen(ui::appearance::controlBorder(), 1) : Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(track.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 

@@ -16,7 +16,19 @@ UIWindow::UIWindow(QWidget* parent)
     ui::installAccessibility();
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(ui::appearance::styleSheet());
+    connect(ui::appearance::notifier(), &ui::appearance::SchemeNotifier::schemeChanged, this,
+        &UIWindow::applyScheme);
     setMinimumSize(320, 480);
+}
+
+void UIWindow::applyScheme()
+{
+    setStyleSheet(ui::appearance::styleSheet());
+    // The painted controls (rows, switches, alerts) take their colours when they
+    // paint.
+    update();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
 }
 
 UIWindow::~UIWindow() = default;

@@ -3,8 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
-// The application's window. It carries the look of everything in it and shows
-// the views added to it, filling it.
+// The application's window. It carries the look of everything in it, in the
+// current light or dark scheme and following its change, and shows the views
+// added to it, filling it.
 class UIWindow : public QWidget {
     Q_OBJECT
 
@@ -21,4 +22,7 @@ public:
     static UIWindow* keyWindow();
 
     QSize sizeHint() const override;
+
+private:
+    void applyScheme();
 };

@@ -5,11 +5,10 @@
 #include "system/shell/Constants.h"
 #include "system/shell/SharedState.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <sqlite3.h>
 
 namespace preferences {
 
@@ -27,11 +26,22 @@ int interruptAfterDeadline(void*)
     return std::chrono::steady_clock::now() > accessDeadline ? 1 : 0;
 }
 
+// The database file is outside input in memory too: a pref view of a few bytes can
+// build texts of gigabytes. A setting holds a few characters, so one text (or one
+// row) of a MiB is far beyond any real one, and SQLite as a whole, one connection
+// at a time on a one-row table, is kept to 32 MiB of the machine. Past either
+// bound the statement fails like any other, so a row that big is a read that got
+// nothing, and the write-back leaves the columns it did not read as they are.
+constexpr int kLengthLimit = 1 << 20;
+constexpr sqlite3_int64 kHeapLimit = sqlite3_int64 { 32 } << 20;
+
 // Step 1 of every access: open the file at dbPath (SQLite creates a missing one).
 // A failed open still leaves a handle that the executes fail on and the close frees.
-void openDatabase()
+void openDatabase(const OptionalText& path = dbPath)
 {
-    sqlite3_open(foundation::utf8String(dbPath).constData(), &pDb);
+    sqlite3_hard_heap_limit64(kHeapLimit);
+    sqlite3_open(foundation::utf8String(path).constData(), &pDb);
+    sqlite3_limit(pDb, SQLITE_LIMIT_LENGTH, kLengthLimit);
     // A lock that another process holds for a moment (a backup, a second instance
     // storing a switch) is waited out, within a bound short enough not to be felt,
     // instead of failing the statement and losing the settings screen's values.
@@ -54,25 +64,25 @@ void forgetErrorText()
     errorMsg = nullptr;
 }
 
-void execute(const char* statement, RowReader reader)
+bool execute(const char* statement, RowReader reader)
 {
     forgetErrorText();
-    sqlite3_exec(pDb, statement, reader, nullptr, &errorMsg);
+    return sqlite3_exec(pDb, statement, reader, nullptr, &errorMsg) == SQLITE_OK;
 }
 
 // An update whose one value is bound, never pasted into the statement, so that the
-// stored text is exactly the text held, quotes and all. An absent text is stored as
-// NULL, which a row read gives back as an absent text.
+// stored text is exactly the text held, quotes and all. An absent text means that
+// nothing was read (the start's row read failed, say, while another program held the
+// file's lock): there is nothing to store, and the column keeps the value it has, so
+// the user's timer and delay are not erased by a read that never happened.
 void executeWithText(const char* statement, const OptionalText& value)
 {
+    if (!value)
+        return;
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(pDb, statement, -1, &prepared, nullptr) == SQLITE_OK) {
-        if (value) {
-            const QByteArray utf8 = value->toUtf8();
-            sqlite3_bind_text(prepared, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_null(prepared, 1);
-        }
+        const QByteArray utf8 = value->toUtf8();
+        sqlite3_bind_text(prepared, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
         sqlite3_step(prepared);
     }
     sqlite3_finalize(prepared);
@@ -121,6 +131,14 @@ bool initializeDb()
     // it. Kept, it would be "a file at the path" at every later start, so nothing
     // would ever be provisioned or stored; it is provisioned like a missing file.
     foundation::removeEmptyFileAtPath(*dbFilePath);
+    // Only a regular file can hold the preferences. SQLite follows a symbolic link
+    // (and creates a dangling link's target, outside the documents directory), and
+    // a directory, a FIFO or a link to where nothing can be made fails at every
+    // access, so that no preference would ever be stored. Such an entry is moved
+    // aside in the documents directory, kept as it is for whoever made it, and the
+    // file is provisioned as if it were missing. A regular file that is no database
+    // is still used as it is.
+    foundation::moveAsideUnlessRegularFile(*dbFilePath);
     if (foundation::fileExistsAtPath(*dbFilePath))
         return true;
     const OptionalText templatePath = NSBundle::mainBundle().pathForResource_ofType(
@@ -132,14 +150,29 @@ bool initializeDb()
 
 void runCreationStep()
 {
-    openDatabase();
-    execute("CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
+    // The file is made whole under a temporary name beside dbPath and takes its
+    // name only if no file is there by then. Two first starts at the same moment
+    // both come here; the one that loses finds the other's complete file and adds
+    // nothing to it (run on that file, its CREATE would fail and its INSERT add a
+    // second row, the last one read, at every later start). A file whose table or
+    // row could not be written (a full disk) never takes the name.
+    const OptionalText staging = dbPath ? foundation::makeTemporaryFileBeside(*dbPath) : std::nullopt;
+    if (staging) {
+        openDatabase(staging);
+        const bool tableMade = execute(
+            "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
             "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4))",
-        nullptr);
-    execute("INSERT INTO pref (play, cplay, auto, seconds, minutes, webviewer, delay) "
-            "VALUES ('0', '1', '0', '0', '0', '1', '5')",
-        nullptr);
-    closeDatabase();
+            nullptr);
+        const bool rowMade
+            = execute("INSERT INTO pref (play, cplay, auto, seconds, minutes, webviewer, delay) "
+                      "VALUES ('0', '1', '0', '0', '0', '1', '5')",
+                nullptr);
+        closeDatabase();
+        if (tableMade && rowMade)
+            foundation::placeFileAtFreePath(*staging, *dbPath);
+        else
+            foundation::removeFileAtPath(*staging);
+    }
 
     strPlay = QStringLiteral("1");
     strCPlay = QStringLiteral("1");
@@ -206,10 +239,10 @@ int processRow1(void*, int columnCount, char** columnTexts, char**)
     // kept within the range, so an edited database with a huge number of minutes
     // gives the longest interval instead of wrapping round to a negative one (which
     // would stop the sound as soon as it starts).
-    const std::int64_t interval = std::int64_t{foundation::integerValue(tHoldM)} * 60
-        + foundation::integerValue(tHoldS);
-    veskTimer = static_cast<std::int32_t>(std::clamp<std::int64_t>(interval,
-        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t interval
+        = std::int64_t { foundation::integerValue(tHoldM) } * 60 + foundation::integerValue(tHoldS);
+    veskTimer = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        interval, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     return 0;
 }
 

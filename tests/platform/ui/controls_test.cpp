@@ -59,9 +59,17 @@ TEST_F(ControlsTest, ASwitchFlipsOnATapOrSpaceAndSendsItsActionOnlyThen)
     EXPECT_TRUE(toggle->isOn());
     EXPECT_EQ(actions.count(), 2);
 
+    // Assistive technology reads a check box, on or off as the switch shows.
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(toggle);
+    EXPECT_EQ(node->role(), QAccessible::CheckBox);
     EXPECT_TRUE(node->state().checkable);
     EXPECT_TRUE(node->state().checked);
+    toggle->setOn(false);
+    EXPECT_FALSE(node->state().checked);
+    ASSERT_NE(node->actionInterface(), nullptr);
+    node->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_EQ(actions.count(), 3);
 }
 
 TEST_F(ControlsTest, ASliderHoldsAFloatAndSendsItsActionOnlyWhenTheUserMovesIt)

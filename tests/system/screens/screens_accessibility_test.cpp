@@ -92,15 +92,19 @@ TEST_F(ScreensAccessibilityTest, TheSettingsScreenExposesEveryControlWithItsStat
     store({ .play = "1", .cplay = "1", .autoShutOff = "1", .seconds = "30", .minutes = "5" });
     launch();
     openSettings();
+    // The switches read as check boxes, with their names and their states.
+    EXPECT_EQ(namesOf(QAccessible::CheckBox),
+        (QStringList { "Loop until stopped", "Guessing game (continuous play)", "Auto shut-off" }));
     for (const char* name : { "Loop until stopped", "Guessing game (continuous play)", "Auto shut-off" }) {
-        QAccessibleInterface* toggle = named(QAccessible::Button, QString::fromLatin1(name));
+        EXPECT_FALSE(namesOf(QAccessible::Button).contains(QString::fromLatin1(name))) << name;
+        QAccessibleInterface* toggle = named(QAccessible::CheckBox, QString::fromLatin1(name));
         ASSERT_NE(toggle, nullptr) << name;
         EXPECT_TRUE(toggle->state().checkable) << name;
         EXPECT_TRUE(toggle->state().checked) << name;
         EXPECT_FALSE(toggle->text(QAccessible::Description).isEmpty()) << name;
     }
     click(find<UISwitch>("swtPlayAudio"));
-    EXPECT_FALSE(named(QAccessible::Button, QStringLiteral("Loop until stopped"))->state().checked);
+    EXPECT_FALSE(named(QAccessible::CheckBox, QStringLiteral("Loop until stopped"))->state().checked);
 
     QAccessibleInterface* minutes = named(QAccessible::Slider, QStringLiteral("Shut-off minutes"));
     ASSERT_NE(minutes, nullptr);

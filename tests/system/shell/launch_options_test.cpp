@@ -46,6 +46,23 @@ TEST(LaunchOptionsTest, ScreenshotsAreHiddenAndTakeAWindowSize)
     EXPECT_FALSE(parse({ QStringLiteral("--help") }).message.contains(QStringLiteral("screenshot")));
 }
 
+TEST(LaunchOptionsTest, TheAppearanceIsLightDarkOrAutoAndFollowsTheDesktopByDefault)
+{
+    EXPECT_EQ(parse({}).appearance, QStringLiteral("auto"));
+    for (const char* choice : { "light", "dark", "auto" }) {
+        const foundation::LaunchOptions options
+            = parse({ QStringLiteral("--appearance"), QString::fromLatin1(choice) });
+        EXPECT_FALSE(options.exitStatus.has_value()) << choice;
+        EXPECT_EQ(options.appearance, QString::fromLatin1(choice));
+    }
+    for (const char* wrong : { "--appearance=purple", "--appearance=Dark", "--appearance" }) {
+        const foundation::LaunchOptions options = parse({ QString::fromLatin1(wrong) });
+        EXPECT_EQ(options.exitStatus, 2) << wrong;
+        EXPECT_TRUE(options.messageIsError) << wrong;
+    }
+    EXPECT_TRUE(parse({ QStringLiteral("--help") }).message.contains(QStringLiteral("--appearance")));
+}
+
 TEST(LaunchOptionsTest, ADisplayIsThereWithAnyOfItsVariablesOrThePlatformOption)
 {
     const QByteArray saved[] = { qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM") };

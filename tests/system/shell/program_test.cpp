@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,82 @@ TEST(ProgramTest, TheRealWindowStartsProvisionsTheContainerAndIsPhotographed)
     const QList<QStringList> rows = sqliteRows(home.filePath(QStringLiteral("Documents/_settings.db")));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.constFirst().at(2), QStringLiteral("1")); // the tour turned auto shut-off on
+}
+
+// The running program on one container: started offscreen with diagnostics on, and
+// ended (SIGTERM) when the test is done with it.
+class RunningProgram {
+public:
+    explicit RunningProgram(const QString& home)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvale"),
+            { QStringLiteral("--home"), home, QStringLiteral("--verbose") });
+        m_process.waitForStarted();
+    }
+    ~RunningProgram()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool running() { return !m_process.waitForFinished(50) && m_process.state() == QProcess::Running; }
+    // Waits up to `ms` for a line on standard error that holds `text`.
+    bool saysWithin(const QString& text, int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_err.contains(text) && timer.elapsed() < ms && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(100);
+            m_err += QString::fromLocal8Bit(m_process.readAllStandardError());
+        }
+        return m_err.contains(text);
+    }
+
+private:
+    QProcess m_process;
+    QString m_err;
+};
+
+// Waits until a started program has shown its list: its database start has made the
+// settings file.
+bool listShownWithin(const QString& home, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(home + QStringLiteral("/Documents/_settings.db")) && timer.elapsed() < ms)
+        QThread::msleep(20);
+    return QFileInfo::exists(home + QStringLiteral("/Documents/_settings.db"));
+}
+
+// A second start on a container that a running program holds would write the same
+// settings file beside it: it shows the running window instead and ends at once,
+// with status 0. A start on another container runs beside it.
+TEST(ProgramTest, ASecondStartOnTheSameContainerRaisesTheRunningWindowAndEnds)
+{
+    QTemporaryDir home;
+    QTemporaryDir otherHome;
+    RunningProgram first(home.path());
+    ASSERT_TRUE(listShownWithin(home.path(), 30000));
+    ASSERT_TRUE(first.running());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QElapsedTimer timer;
+    timer.start();
+    const ProgramRun second = runProgram({ QStringLiteral("--home"), home.path() }, environment, 10000);
+    EXPECT_EQ(second.status, 0) << second.err.toStdString();
+    EXPECT_LT(timer.elapsed(), 5000) << "ms for the second start to end";
+    EXPECT_TRUE(first.saysWithin(QStringLiteral("asked for the window"), 5000));
+    EXPECT_TRUE(first.running());
+
+    RunningProgram beside(otherHome.path());
+    EXPECT_TRUE(listShownWithin(otherHome.path(), 30000));
+    EXPECT_TRUE(beside.running());
+    EXPECT_TRUE(first.running());
 }
 
 } // namespace

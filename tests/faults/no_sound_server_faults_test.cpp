@@ -3,8 +3,8 @@
 // would with sound.
 #include "QtPrinting.h"
 #include "platform/audio/AudioOutput.h"
-#include "system/player/AudioPlayer.h"
 #include "support/AudioFixtures.h"
+#include "system/player/AudioPlayer.h"
 #include "system/screens/ScreensFixture.h"
 
 #include <QElapsedTimer>

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <atomic>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace audio {
@@ -54,10 +55,25 @@ void sweepRetired()
 
 } // namespace
 
+namespace {
+
+// The capture file stays open while the choice holds it, and while a sink writes.
+void choose(SinkFactory factory, std::shared_ptr<CaptureFile> capture)
+{
+    SinkFactory previous;
+    std::shared_ptr<CaptureFile> previousCapture;
+    {
+        std::lock_guard lock(output().mutex);
+        previous = std::exchange(output().factory, std::move(factory));
+        previousCapture = std::exchange(output().capture, std::move(capture));
+    }
+}
+
+} // namespace
+
 void setSinkFactory(SinkFactory factory)
 {
-    std::lock_guard lock(output().mutex);
-    output().factory = std::move(factory);
+    choose(std::move(factory), nullptr);
 }
 
 std::shared_ptr<Sink> makeSink(std::shared_ptr<OutputStream> stream)
@@ -138,14 +154,12 @@ void useCaptureSink(const QString& wavPath, Pacing pacing)
     auto file = CaptureFile::create(wavPath);
     if (!file)
         return;
-    {
-        std::lock_guard lock(output().mutex);
-        output().capture = file;
-    }
     const bool paced = pacing == Pacing::RealTime;
-    setSinkFactory([paced, file](std::shared_ptr<OutputStream> stream) {
-        return std::make_shared<ClockSink>(std::move(stream), paced, file);
-    });
+    choose(
+        [paced, file](std::shared_ptr<OutputStream> stream) {
+            return std::make_shared<ClockSink>(std::move(stream), paced, file);
+        },
+        file);
 }
 
 std::int64_t capturedFrames()

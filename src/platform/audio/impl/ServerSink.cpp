@@ -49,7 +49,6 @@ ServerSink::ServerSink(std::shared_ptr<OutputStream> stream)
     : m_stream(std::move(stream))
     , m_frameBytes(std::size_t(m_stream->format().bytesPerFrame()))
     , m_clock(m_stream->format().rate, kClockPeriod)
-    , m_history(std::size_t(framesIn(kHistoryMilliseconds, m_stream->format().rate)) * m_frameBytes)
 {
     OutputLoop::Lock lock;
     OutputLoop& loop = OutputLoop::instance();
@@ -283,6 +282,10 @@ void ServerSink::fill()
 
 void ServerSink::remember(const char* data, std::size_t bytes)
 {
+    // Made when the first sound is written: a stream that a quick tap replaced
+    // never needs it.
+    if (m_history.empty())
+        m_history.resize(std::size_t(framesIn(kHistoryMilliseconds, m_stream->format().rate)) * m_frameBytes);
     const std::size_t size = m_history.size();
     if (size == 0)
         return;

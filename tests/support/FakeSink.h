@@ -16,6 +16,7 @@ public:
 
     void wake() override { ++wakes; }
     void cutOff() override { ++cutOffs; }
+    void glide(float volume, std::size_t frames) override { m_stream->glideVolume(volume, frames, 0); }
     bool done() const override { return m_stream->isFinished(); }
 
     // Takes up to `frames` frames, as a device asking for them would; answers how

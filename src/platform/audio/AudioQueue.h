@@ -41,6 +41,9 @@ constexpr AudioQueuePropertyID kAudioQueueProperty_MagicCookie = fourCharCode("a
 
 // Parameters.
 constexpr AudioQueueParameterID kAudioQueueParam_Volume = 1; // linear gain, 0 to 1
+// Seconds, 0 by default: while above 0, a change of the volume glides there over
+// this long, on an equal-power curve, from what is heard when it is set.
+constexpr AudioQueueParameterID kAudioQueueParam_VolumeRampTime = 4;
 
 // Statuses.
 constexpr OSStatus kAudioQueueErr_InvalidQueue = OSStatus(fourCharCode("qiv?"));

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -237,6 +238,36 @@ TEST_F(AudioQueueTest, VolumeScalesWhatIsHeard)
     ASSERT_GE(sound.frames(), 1000u);
     EXPECT_EQ(sound.samples[0], 500 / 32768.0f);
     EXPECT_EQ(sound.samples[1999], 500 / 32768.0f);
+}
+
+// With a ramp time set, a new volume is reached along an equal-power curve over
+// that long, from the next frame heard; without one it applies at once.
+TEST_F(AudioQueueTest, AVolumeWithARampTimeGlidesThereOnAnEqualPowerCurve)
+{
+    FakeSinks sinks;
+    Fixture f(1, 8820); // 0.2 s at 1000
+    AudioQueueParameterValue rampTime = -1;
+    EXPECT_EQ(AudioQueueGetParameter(f.queue, kAudioQueueParam_VolumeRampTime, &rampTime), noErr);
+    EXPECT_EQ(rampTime, 0.0f);
+    EXPECT_EQ(AudioQueueSetParameter(f.queue, kAudioQueueParam_VolumeRampTime, -1.0f),
+        kAudioQueueErr_InvalidParameter);
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    FakeSink& sink = sinks.last();
+    ASSERT_EQ(sink.pull(1000), 1000u);
+    EXPECT_EQ(AudioQueueSetParameter(f.queue, kAudioQueueParam_VolumeRampTime, 0.1f), noErr);
+    EXPECT_EQ(AudioQueueSetParameter(f.queue, kAudioQueueParam_Volume, 0.0f), noErr);
+    sink.pullAll();
+    const std::vector<std::int16_t> heard = sink.shorts();
+    ASSERT_EQ(heard.size(), 2 * 8820u);
+    EXPECT_EQ(heard[2 * 999], 1000);
+    for (const std::size_t step : { 0u, 1000u, 2205u, 3307u, 4408u }) {
+        const double expected = 1000 * std::cos(double(step + 1) / 4410.0 * 1.5707963267948966);
+        EXPECT_NEAR(heard[2 * (1000 + step)], expected, 1.0) << step;
+        EXPECT_EQ(heard[2 * (1000 + step)], heard[2 * (1000 + step) + 1]);
+    }
+    for (std::size_t i = 1000 + 4410; i < 8820; ++i)
+        ASSERT_EQ(heard[2 * i], 0) << i;
 }
 
 TEST_F(AudioQueueTest, LevelsNeedMeteringAndMeasureEachChannel)

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioQueue.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/foundation/RunLoop.h"
 #include "support/AudioFixtures.h"
@@ -389,6 +390,65 @@ TEST_F(PulseSinkTest, ACorkRequestReachesTheAudioSessionsInterruptionListener)
         EXPECT_EQ(thread, QThread::currentThreadId());
     pactl({ "unload-module", "module-role-cork" });
     stopPlayer();
+}
+
+// A glide is heard from when it is asked for, although the server holds about two
+// seconds already written at full level: what it holds is rewritten along the
+// curve. The recording follows the file bit for bit, then the file scaled by the
+// equal-power curve over one second, then silence.
+TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
+{
+    const QString path = makeWav("long.wav", 44100 * 5);
+    const std::vector<std::int16_t> file = shortsOf(path);
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    // A tap while another sound plays, as in the stop's test.
+    const QString before = dir.filePath(QStringLiteral("before.wav"));
+    ASSERT_TRUE(writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
+    play(before);
+    QTest::qWait(400);
+    stopPlayer();
+    QElapsedTimer clock;
+    clock.start();
+    play(path);
+    QTest::qWait(1200);
+    const double askedAt = double(clock.nsecsElapsed()) / 1e6;
+    AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_VolumeRampTime, 1.0f);
+    AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_Volume, 0.0f);
+    QTest::qWait(1600);
+    stopPlayer();
+    QTest::qWait(300);
+    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
+
+    const std::size_t start = soundStart(recorded, file, 441);
+    ASSERT_LT(start, recorded.size()) << "the sound was not found";
+    // The first frames of the curve differ from the file by less than rounding:
+    // the curve's start is where it fits the recording best.
+    const std::size_t unchanged = 2 * 441 + loopedSamples(recorded, start + 2 * 441, file, 2 * 441);
+    const auto worstError = [&](std::size_t glideStart) {
+        double worst = 0;
+        for (std::size_t step = 0; step < 44100 && glideStart + 2 * step + 1 < recorded.size(); step += 97) {
+            const double gain = std::cos(double(step + 1) / 44100.0 * 1.5707963267948966);
+            const double expected = file[(glideStart - start + 2 * step) % file.size()] * gain;
+            worst = std::max(worst, std::abs(recorded[glideStart + 2 * step] - expected));
+        }
+        return worst;
+    };
+    std::size_t glideStart = start + unchanged / 2 * 2;
+    double best = worstError(glideStart);
+    for (std::size_t back = 1; back < 400 && back * 2 <= unchanged; ++back) {
+        const double error = worstError(start + unchanged / 2 * 2 - 2 * back);
+        if (error < best) {
+            best = error;
+            glideStart = start + unchanged / 2 * 2 - 2 * back;
+        }
+    }
+    EXPECT_LE(best, 1.0) << "the sound does not follow the curve";
+    const double heardFor = double(glideStart - start) / 2 / 44.1;
+    EXPECT_NEAR(heardFor, askedAt, 10.0)
+        << "the glide began " << heardFor << " ms into a sound asked to glide at " << askedAt << " ms";
+    for (std::size_t i = glideStart + 2 * 44100; i < recorded.size(); ++i)
+        ASSERT_EQ(recorded[i], 0) << "sound after the glide, " << (i - glideStart) / 2 << " frames on";
 }
 
 } // namespace

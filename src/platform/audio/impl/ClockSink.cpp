@@ -60,6 +60,13 @@ void ClockSink::cutOff()
     tick();
 }
 
+// What a clock sink holds ahead is short (one period): the glide starts with
+// the next frame it takes.
+void ClockSink::glide(float volume, std::size_t frames)
+{
+    m_stream->glideVolume(volume, frames, 0);
+}
+
 bool ClockSink::done() const
 {
     return m_stream->isFinished();

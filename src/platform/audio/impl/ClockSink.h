@@ -21,6 +21,7 @@ public:
 
     void wake() override;
     void cutOff() override;
+    void glide(float volume, std::size_t frames) override;
     bool done() const override;
 
 private:

@@ -197,7 +197,19 @@ OSStatus OutputQueue::setVolume(Float32 volume)
     if (!std::isfinite(volume))
         return kAudioQueueErr_InvalidParameter;
     m_volume = std::clamp(volume, 0.0f, 1.0f);
-    m_stream->setVolume(m_volume);
+    if (m_volumeRampTime > 0)
+        m_sink->glide(m_volume, std::size_t(double(m_volumeRampTime) * m_stream->format().rate));
+    else
+        m_stream->setVolume(m_volume);
+    return noErr;
+}
+
+OSStatus OutputQueue::setVolumeRampTime(Float32 seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 0)
+        return kAudioQueueErr_InvalidParameter;
+    // A day at most: longer is no glide anyone waits for.
+    m_volumeRampTime = std::min(seconds, 86400.0f);
     return noErr;
 }
 

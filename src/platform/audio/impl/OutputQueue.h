@@ -36,6 +36,8 @@ public:
     OSStatus stop(bool immediate);
     OSStatus setVolume(Float32 volume);
     Float32 volume() const { return m_volume; }
+    OSStatus setVolumeRampTime(Float32 seconds);
+    Float32 volumeRampTime() const { return m_volumeRampTime; }
     OSStatus setProperty(AudioQueuePropertyID id, const void* data, UInt32 size);
     OSStatus getProperty(AudioQueuePropertyID id, void* data, UInt32* ioSize) const;
     OSStatus addListener(AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData);
@@ -69,6 +71,7 @@ private:
     std::vector<Listener> m_listeners;
     QByteArray m_cookie;
     Float32 m_volume = 1.0f;
+    Float32 m_volumeRampTime = 0.0f;
     UInt32 m_running = 0;
     bool m_stopping = false; // playing out after a stop that was not immediate
 };

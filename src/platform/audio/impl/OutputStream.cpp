@@ -125,10 +125,34 @@ void OutputStream::detach(bool playOut)
 void OutputStream::setVolume(float volume)
 {
     std::lock_guard lock(m_mutex);
+    m_gliding = false;
     m_volume = std::clamp(volume, 0.0f, 1.0f);
     // Before anything was heard there is nothing to move smoothly from.
     if (m_state == State::Idle)
         m_appliedVolume = m_volume;
+}
+
+void OutputStream::glideVolume(float volume, std::size_t frames, std::size_t offset)
+{
+    std::lock_guard lock(m_mutex);
+    m_glideFrom = m_appliedVolume;
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    m_glideFrames = std::max<std::size_t>(1, frames);
+    m_glideStep = std::min(offset, m_glideFrames);
+    m_gliding = true;
+}
+
+float OutputStream::appliedVolume() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_appliedVolume;
+}
+
+float OutputStream::glideGain(float from, float to, std::size_t step, std::size_t frames)
+{
+    const double x = std::min(1.0, double(step + 1) / double(std::max<std::size_t>(1, frames)));
+    constexpr double halfPi = 1.5707963267948966;
+    return float(from * std::cos(x * halfPi) + to * std::sin(x * halfPi));
 }
 
 void OutputStream::setMetering(bool on)
@@ -267,14 +291,23 @@ void OutputStream::applyGain(char* out, std::size_t frames, std::size_t framesAf
     const bool rampingOut = rampStep > 0;
     const float from = m_appliedVolume;
     const float to = m_volume;
-    m_appliedVolume = to;
-    if (!draining && !rampingOut && from == 1.0f && to == 1.0f)
+    const bool gliding = m_gliding;
+    const std::size_t glideFirst = m_glideStep;
+    if (gliding) {
+        m_glideStep = std::min(m_glideStep + frames, m_glideFrames);
+        m_gliding = m_glideStep < m_glideFrames;
+        m_appliedVolume = m_gliding ? glideGain(m_glideFrom, to, m_glideStep - 1, m_glideFrames) : to;
+    } else {
+        m_appliedVolume = to;
+    }
+    if (!gliding && !draining && !rampingOut && from == 1.0f && to == 1.0f)
         return;
 
     const double ramp = double(m_rampFrames);
     const int channels = m_format.channels;
     for (std::size_t i = 0; i < frames; ++i) {
-        double gain = from + (to - from) * double(i + 1) / double(frames);
+        double gain = gliding ? double(glideGain(m_glideFrom, to, glideFirst + i, m_glideFrames))
+                              : from + (to - from) * double(i + 1) / double(frames);
         if (draining) {
             const std::size_t left = framesAfter + (frames - i); // this frame included
             if (left <= m_rampFrames)

@@ -40,6 +40,13 @@ public:
     // The queue is gone: no more events; what plays ramps out (or plays out).
     void detach(bool playOut);
     void setVolume(float volume);
+    // Moves the volume to `volume` over `frames` frames on an equal-power curve,
+    // the frames counted from the next one pulled, which is the curve's frame
+    // `offset` (a sink that rewrote what it held has played the curve so far).
+    void glideVolume(float volume, std::size_t frames, std::size_t offset);
+    float appliedVolume() const;
+    // The gain of the glide's frame `step` (0 the first), from `from` to `to`.
+    static float glideGain(float from, float to, std::size_t step, std::size_t frames);
     void setMetering(bool on);
     bool metering() const;
     std::vector<AudioQueueLevelMeterState> levels() const;
@@ -77,6 +84,10 @@ private:
     std::vector<std::vector<char>> m_spare;
     float m_volume = 1.0f;
     float m_appliedVolume = 1.0f;
+    bool m_gliding = false;
+    float m_glideFrom = 1.0f;
+    std::size_t m_glideStep = 0;
+    std::size_t m_glideFrames = 0;
     std::size_t m_rampTaken = 0; // frames of the ramp-out already played
     // The last frame handed to the sink, as heard, while the wave is not at rest:
     // a stop that finds nothing left to fade fades this frame out instead.

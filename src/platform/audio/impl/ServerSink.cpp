@@ -9,6 +9,7 @@
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/timeval.h>
+#include <utility>
 
 namespace audio {
 
@@ -163,7 +164,12 @@ void ServerSink::dropStream()
     OutputLoop::instance().freeTimer(m_closeTimer);
     m_closeTimer = nullptr;
     m_finishing = Finishing::No;
-    m_cutPending = false;
+    m_awaitingTiming = false;
+    m_cutWanted = false;
+    if (m_glideWanted) {
+        m_stream->glideVolume(m_glideWanted->to, m_glideWanted->frames, 0);
+        m_glideWanted.reset();
+    }
     if (!m_server)
         return;
     pa_stream_set_write_callback(m_server, nullptr, nullptr);
@@ -254,7 +260,7 @@ void ServerSink::wake()
 // samples written straight into the server's memory.
 void ServerSink::fill()
 {
-    if (m_state != State::Streaming || m_cutPending)
+    if (m_state != State::Streaming || m_awaitingTiming)
         return;
     while (m_stream->isPlaying()) {
         const std::size_t writable = pa_stream_writable_size(m_server);
@@ -315,11 +321,10 @@ void ServerSink::cutOff()
     discardRamp();
     switch (m_state) {
     case State::Streaming:
-        if (!m_heardAnything || m_cutPending)
+        if (!m_heardAnything)
             break;
-        // Where the server reads now is known from its answer, a round trip away.
-        m_timing = pa_stream_update_timing_info(m_server, onTiming, this);
-        m_cutPending = m_timing != nullptr;
+        m_cutWanted = true;
+        askWhereTheServerReads();
         break;
     case State::Clock:
         m_clock.dropLead();
@@ -332,6 +337,31 @@ void ServerSink::cutOff()
     finishIfDone();
 }
 
+// Where the server reads now is known from its answer, a round trip away.
+void ServerSink::askWhereTheServerReads()
+{
+    if (m_awaitingTiming)
+        return;
+    m_timing = pa_stream_update_timing_info(m_server, onTiming, this);
+    m_awaitingTiming = m_timing != nullptr;
+    if (!m_awaitingTiming)
+        onTiming(m_server, 0, this);
+}
+
+// A glide is heard from now: what the server holds is rewritten along the curve
+// from just past its read position, and the stream goes on along it from there.
+void ServerSink::glide(float volume, std::size_t frames)
+{
+    OutputLoop::Lock lock;
+    const float from = m_stream->appliedVolume();
+    if (m_state != State::Streaming || !m_heardAnything || m_cutWanted || from <= 0.0f) {
+        m_stream->glideVolume(volume, frames, 0);
+        return;
+    }
+    m_glideWanted = Glide { from, volume, frames };
+    askWhereTheServerReads();
+}
+
 void ServerSink::onTiming(pa_stream* stream, int success, void* self)
 {
     auto* sink = static_cast<ServerSink*>(self);
@@ -339,7 +369,9 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
         pa_operation_unref(sink->m_timing);
         sink->m_timing = nullptr;
     }
-    sink->m_cutPending = false;
+    sink->m_awaitingTiming = false;
+    const bool cut = std::exchange(sink->m_cutWanted, false);
+    const std::optional<Glide> glide = std::exchange(sink->m_glideWanted, std::nullopt);
     const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
     if (timing && !timing->read_index_corrupt) {
         // The server's read position has moved on since the answer was made. What
@@ -351,11 +383,17 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
         };
         const std::int64_t age = std::int64_t(pa_timeval_age(&timing->timestamp));
         const std::int64_t playing = timing->read_index + bytesFor(age);
-        sink->writeCutOff(playing + bytesFor(kCutMarginMicroseconds));
-    } else {
+        if (cut)
+            sink->writeCutOff(playing + bytesFor(kCutMarginMicroseconds));
+        else if (glide)
+            sink->rewriteGlide(playing + bytesFor(kCutMarginMicroseconds), *glide);
+    } else if (cut) {
         // Without the position the whole buffer is given up: silence at once.
-        pa_operation_unref(pa_stream_flush(stream, nullptr, nullptr));
+        if (pa_operation* flush = pa_stream_flush(stream, nullptr, nullptr))
+            pa_operation_unref(flush);
         sink->m_heardAnything = false;
+    } else if (glide) {
+        sink->m_stream->glideVolume(glide->to, glide->frames, 0);
     }
     sink->fill();
     sink->finishIfDone();
@@ -402,6 +440,54 @@ void ServerSink::writeCutOff(std::int64_t index)
         m_writeIndex = index + std::int64_t(cut.size());
 }
 
+// Rewrites what the server holds from the index on along the glide's curve (the
+// held sound was written at the glide's starting volume), and starts the
+// stream's glide where the held sound ends.
+void ServerSink::rewriteGlide(std::int64_t index, const Glide& glide)
+{
+    const std::int64_t frameBytes = std::int64_t(m_frameBytes);
+    const std::int64_t oldest = std::max<std::int64_t>(0, m_writeIndex - std::int64_t(m_history.size()));
+    index = std::max(index, oldest);
+    index -= index % frameBytes;
+    const std::int64_t held = std::max<std::int64_t>(0, (m_writeIndex - index) / frameBytes);
+    if (held == 0) {
+        m_stream->glideVolume(glide.to, glide.frames, 0);
+        return;
+    }
+    const OutputFormat& format = m_stream->format();
+    std::vector<char> rewritten(std::size_t(held * frameBytes));
+    const std::size_t size = m_history.size();
+    for (std::size_t i = 0; i < rewritten.size(); ++i)
+        rewritten[i] = m_history[std::size_t((index + std::int64_t(i)) % std::int64_t(size))];
+    for (std::int64_t i = 0; i < held; ++i) {
+        const double gain
+            = OutputStream::glideGain(glide.from, glide.to, std::size_t(i), glide.frames) / glide.from;
+        char* frame = rewritten.data() + i * frameBytes;
+        for (int c = 0; c < format.channels; ++c) {
+            if (format.type == SampleType::Int16) {
+                std::int16_t sample;
+                std::memcpy(&sample, frame + 2 * c, 2);
+                sample = std::int16_t(std::clamp(std::lround(sample * gain), -32768L, 32767L));
+                std::memcpy(frame + 2 * c, &sample, 2);
+            } else {
+                float sample;
+                std::memcpy(&sample, frame + 4 * c, 4);
+                sample = float(sample * gain);
+                std::memcpy(frame + 4 * c, &sample, 4);
+            }
+        }
+    }
+    // The rewritten sound is kept as written, for a cut-off during the glide.
+    const std::int64_t end = m_writeIndex;
+    m_writeIndex = index;
+    remember(rewritten.data(), rewritten.size());
+    m_writeIndex = end;
+    if (pa_stream_write(m_server, rewritten.data(), rewritten.size(), nullptr, index, PA_SEEK_ABSOLUTE) == 0)
+        m_stream->glideVolume(glide.to, glide.frames, std::size_t(held));
+    else
+        m_stream->glideVolume(glide.to, glide.frames, 0);
+}
+
 void ServerSink::onDrained(pa_stream*, int, void* self)
 {
     auto* sink = static_cast<ServerSink*>(self);
@@ -430,7 +516,7 @@ void ServerSink::finishIfDone()
         return;
     if (m_state != State::Streaming || m_writeIndex == 0)
         return close();
-    if (m_cutPending)
+    if (m_awaitingTiming)
         return closeAfter(Finishing::AwaitingCut, kCutAnswerMicroseconds);
     if (m_drain)
         return;

@@ -5,6 +5,7 @@
 #include "platform/audio/impl/Sink.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct pa_operation;
@@ -29,6 +30,7 @@ public:
 
     void wake() override;
     void cutOff() override;
+    void glide(float volume, std::size_t frames) override;
     bool done() const override;
 
 private:
@@ -48,7 +50,10 @@ private:
     void fill();
     void discardRamp();
     void remember(const char* data, std::size_t bytes);
+    void askWhereTheServerReads();
     void writeCutOff(std::int64_t readIndex);
+    struct Glide;
+    void rewriteGlide(std::int64_t index, const Glide& glide);
     enum class Finishing { No, AwaitingCut, CutOff, Draining };
     void finishIfDone();
     void closeAfter(Finishing stage, std::uint64_t microseconds);
@@ -74,7 +79,16 @@ private:
     pa_time_event* m_closeTimer = nullptr;
     Finishing m_finishing = Finishing::No;
     PaceClock m_clock;
-    bool m_cutPending = false;
+    // A cut-off or a glide waits for the server to say where it reads; meanwhile
+    // nothing is written.
+    bool m_awaitingTiming = false;
+    bool m_cutWanted = false;
+    struct Glide {
+        float from;
+        float to;
+        std::size_t frames;
+    };
+    std::optional<Glide> m_glideWanted;
     bool m_heardAnything = false;
     // What was written, by its index in the server stream (bytes), kept about as
     // long as the server holds it.

@@ -30,6 +30,10 @@ public:
     // is dropped, and what plays now ramps out instead of breaking off. The stream
     // has already begun its own ramp-out (or paused).
     virtual void cutOff() = 0;
+    // The volume moves to `volume` over `frames` frames, from what is heard now:
+    // the sink starts the stream's glide, after rewriting what it holds if it
+    // holds much.
+    virtual void glide(float volume, std::size_t frames) = 0;
     // The stream is finished and what the sink holds has played (or was cut off):
     // the sink may be destroyed, on the thread that made it.
     virtual bool done() const = 0;

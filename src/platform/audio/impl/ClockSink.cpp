@@ -60,11 +60,13 @@ void ClockSink::cutOff()
     tick();
 }
 
-// What a clock sink holds ahead is short (one period): the glide starts with
-// the next frame it takes.
+// The glide begins where the clock is: what the sink took ahead of it (up to a
+// period, written at the old volume) counts as the curve's first frames, so that
+// the curve ends when the clock reaches its end.
 void ClockSink::glide(float volume, std::size_t frames)
 {
-    m_stream->glideVolume(volume, frames, 0);
+    OutputLoop::Lock lock;
+    m_stream->glideVolume(volume, frames, m_paced ? m_clock.ahead() : 0);
 }
 
 bool ClockSink::done() const

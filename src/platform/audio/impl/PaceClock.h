@@ -37,6 +37,14 @@ public:
         return std::size_t(std::max<std::int64_t>(0, played + lead - m_taken));
     }
     void taken(std::size_t frames) { m_taken += std::int64_t(frames); }
+    // Frames taken ahead of what the clock has played.
+    std::size_t ahead() const
+    {
+        if (!m_running)
+            return 0;
+        return std::size_t(
+            std::max<std::int64_t>(0, m_taken - frames(std::chrono::steady_clock::now() - m_start)));
+    }
     // What the sink held is dropped: the lead is taken again from now.
     void dropLead()
     {

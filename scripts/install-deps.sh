@@ -16,8 +16,11 @@ PACKAGES=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils xvfb xauth sox time
-  # a private session bus and the accessibility bus, for the D-Bus and AT-SPI tests
-  dbus at-spi2-core
+  # the sound tests again on PipeWire's pulse server; the sound benchmark's peers
+  pipewire pipewire-bin pipewire-pulse wireplumber dbus-daemon mpg123
+  # a private session bus and the accessibility bus, for the D-Bus and AT-SPI tests;
+  # the desktop's MPRIS client, for the media keys' tests
+  dbus at-spi2-core playerctl
   # desktop integration checks
   desktop-file-utils appstream groff-base
   # fuzzing and sanitizers

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioOutput.h"
+#include "platform/desktop/MediaKeys.h"
 #include "platform/foundation/Container.h"
 #include "platform/foundation/Diagnostic.h"
 #include "platform/foundation/FileSystem.h"
@@ -89,6 +90,9 @@ int main(int argc, char** argv)
     // The classes the main window description names.
     ui::registerClass(ZorvikAppDelegate::staticMetaObject);
     ui::registerClass(RootViewController::staticMetaObject);
+    // Beyond the program's own start: the desktop's media keys reach it over MPRIS
+    // when a session bus is there; without one nothing changes.
+    desktop::offerMediaPlayerOnSessionBus();
 
     if (options.screenshots) {
         QTimer::singleShot(

@@ -9,6 +9,7 @@
 // The ten-minute sound is made once (LAME, 128 kbps) and kept in the working
 // directory as quorvale-bench-10min.{mp3,wav}.
 
+#include "BenchSound.h"
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/foundation/URL.h"
@@ -23,17 +24,17 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <lame/lame.h>
 #include <map>
 #include <mpg123.h>
-#include <random>
 #include <sndfile.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRate = 44100;
+using benchsound::kRate;
+using benchsound::makeSound;
+using benchsound::writeMp3;
 int minutes = 10;
 int passes = 2;
 int repetitions = 3;
@@ -60,55 +61,6 @@ double processCpuSeconds()
     timespec t {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// A sound with some life in it: drifting chords and filtered noise, so that the
-// encoder works as on real sounds.
-std::vector<short> makeSound(std::size_t frames)
-{
-    std::vector<short> pcm(frames * 2);
-    std::mt19937 random(3);
-    std::normal_distribution<double> noise(0.0, 0.05);
-    double lowL = 0, lowR = 0;
-    for (std::size_t i = 0; i < frames; ++i) {
-        const double t = double(i) / kRate;
-        const double chord = 0.25 * std::sin(2 * M_PI * (220 + 3 * std::sin(0.1 * t)) * t)
-            + 0.15 * std::sin(2 * M_PI * 277.2 * t)
-            + 0.1 * std::sin(2 * M_PI * 329.6 * t * (1 + 0.001 * std::sin(t)));
-        lowL = 0.97 * lowL + noise(random);
-        lowR = 0.97 * lowR + noise(random);
-        pcm[2 * i] = short(std::clamp(chord + 0.3 * lowL, -1.0, 1.0) * 30000);
-        pcm[2 * i + 1] = short(std::clamp(0.8 * chord + 0.3 * lowR, -1.0, 1.0) * 30000);
-    }
-    return pcm;
-}
-
-bool writeMp3(const QString& path, const std::vector<short>& pcm)
-{
-    lame_t lame = lame_init();
-    lame_set_in_samplerate(lame, kRate);
-    lame_set_num_channels(lame, 2);
-    lame_set_brate(lame, 128);
-    lame_set_quality(lame, 7);
-    if (lame_init_params(lame) < 0)
-        return false;
-    FILE* file = std::fopen(QFile::encodeName(path).constData(), "w+b");
-    if (!file)
-        return false;
-    const std::size_t frames = pcm.size() / 2;
-    std::vector<unsigned char> out(1 << 20);
-    for (std::size_t at = 0; at < frames; at += 65536) {
-        const int n = int(std::min<std::size_t>(65536, frames - at));
-        const int bytes = lame_encode_buffer_interleaved(
-            lame, const_cast<short*>(pcm.data() + 2 * at), n, out.data(), int(out.size()));
-        std::fwrite(out.data(), 1, std::size_t(bytes), file);
-    }
-    const int bytes = lame_encode_flush(lame, out.data(), int(out.size()));
-    std::fwrite(out.data(), 1, std::size_t(bytes), file);
-    lame_mp3_tags_fid(lame, file); // the Info frame with delay and padding
-    std::fclose(file);
-    lame_close(lame);
-    return true;
 }
 
 // The MP3's own trimmed single pass, as a 16-bit WAV: the same sound.
@@ -343,18 +295,17 @@ int main(int argc, char** argv)
         std::printf("  median of the rounds' own ratios: MP3 %.3f x floor, WAV %.3f x floor\n",
             medianRatio("mp3"), medianRatio("wav"));
     if (has("mp3") && has("floor"))
-        std::printf("  MP3 looped through AudioPlayer %7.2f  = %.3f x floor (goal <= 1.10; peers: ffmpeg "
-                    "1.33, sox 1.7, mpv 2.6)\n",
-            figures["mp3"], figures["mp3"] / figures["floor"]);
+        std::printf("  MP3 looped through AudioPlayer %7.2f  = %.3f x floor (goal <= 1.10)\n", figures["mp3"],
+            figures["mp3"] / figures["floor"]);
     if (has("wav") && has("floor"))
         std::printf("  WAV looped through AudioPlayer %7.2f  = %.3f x MP3 floor (goal <= 0.15)\n",
             figures["wav"], figures["wav"] / figures["floor"]);
     if (has("latency_median_ms"))
-        std::printf("initWithURL to first sample at the sink, ten-minute MP3: median %.3f ms, max %.3f ms of "
+        std::printf("initWithURL to first sample at the sink, %d-minute MP3: median %.3f ms, max %.3f ms of "
                     "20 (goal <= 10)\n",
-            figures["latency_median_ms"], figures["latency_max_ms"]);
+            minutes, figures["latency_median_ms"], figures["latency_max_ms"]);
     if (has("open_short_us") && has("open_long_us"))
-        std::printf("AudioFileOpenURL median: 1-second MP3 %.1f us, ten-minute MP3 %.1f us\n",
-            figures["open_short_us"], figures["open_long_us"]);
+        std::printf("AudioFileOpenURL median: 1-second MP3 %.1f us, %d-minute MP3 %.1f us\n",
+            figures["open_short_us"], minutes, figures["open_long_us"]);
     return 0;
 }

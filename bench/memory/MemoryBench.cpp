@@ -2,17 +2,16 @@
 // the minimal Qt Widgets list program (../startup) showing the same directory. Both
 // run as whole processes on the offscreen platform; each prints its resident memory
 // after the same time, and the figure is the ratio. Goal: at most 1.3 x. Sound goes
-// to a private PulseAudio server with a null sink when pulseaudio is installed, as
-// it would for a user, and else to the program's own null sink.
+// to a private sound server with a null sink when one is installed, as it would for
+// a user, and else to the program's own null sink.
 #include "../startup/Spawn.h"
+#include "support/PulseServer.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -24,58 +23,6 @@ long field(const QByteArray& output, const char* name)
     const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(output));
     return match.hasMatch() ? match.captured(1).toLong() : -1;
 }
-
-// A private sound server on a socket of its own, as the sound tests use.
-class PrivateServer {
-public:
-    explicit PrivateServer(const QString& dir)
-        : m_dir(dir)
-    {
-        const QString native = dir + QStringLiteral("/native");
-        QProcess server;
-        server.setProcessEnvironment(environment());
-        server.start(QStringLiteral("pulseaudio"),
-            { QStringLiteral("--daemonize=yes"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
-                QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=yes"),
-                QStringLiteral("--log-target=file:%1/pa.log").arg(dir), QStringLiteral("-L"),
-                QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(native),
-                QStringLiteral("-L"),
-                QStringLiteral("module-null-sink sink_name=bench rate=44100 channels=2 norewinds=1") });
-        m_running = server.waitForFinished(10000) && server.exitCode() == 0 && QFile::exists(native);
-        if (m_running)
-            m_address = QStringLiteral("unix:") + native;
-    }
-
-    ~PrivateServer()
-    {
-        if (!m_running)
-            return;
-        QProcess kill;
-        kill.setProcessEnvironment(environment());
-        kill.start(QStringLiteral("pulseaudio"), { QStringLiteral("--kill") });
-        kill.waitForFinished(5000);
-        // The server takes its pid file away as it exits; until then its directory
-        // cannot be removed.
-        const QString pidFile = m_dir + QStringLiteral("/pulse/pid");
-        for (QDeadlineTimer deadline(5000); QFile::exists(pidFile) && !deadline.hasExpired();)
-            QThread::msleep(10);
-    }
-
-    QString address() const { return m_address; }
-
-private:
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : { "HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME" })
-            env.insert(QLatin1String(name), m_dir);
-        return env;
-    }
-
-    QString m_dir;
-    QString m_address;
-    bool m_running = false;
-};
 
 } // namespace
 
@@ -104,12 +51,14 @@ int main(int argc, char** argv)
         nullptr, nullptr, nullptr);
     sqlite3_close(db);
 
-    QTemporaryDir serverDir;
-    const PrivateServer server(serverDir.path());
+    // The sound tests' private server, PulseAudio unless QUORVALE_TEST_SOUND_SERVER
+    // says pipewire.
+    testaudio::PulseServer server;
+    const bool serverStarted = server.start();
     QStringList environment { QStringLiteral("QT_QPA_PLATFORM=offscreen"),
         QStringLiteral("QUORVALE_PROBE=memory"), QStringLiteral("QUORVALE_PROBE_ROW=") + row,
         QStringLiteral("QUORVALE_PROBE_SECONDS=%1").arg(seconds) };
-    if (!server.address().isEmpty())
+    if (serverStarted)
         environment.append(QStringLiteral("PULSE_SERVER=") + server.address());
 
     const SpawnResult q = spawnAndTime(
@@ -125,7 +74,9 @@ int main(int argc, char** argv)
     }
     std::printf("resident memory after %d s looping \"%s.mp3\" (%ld frames played, %s):\n", seconds,
         qPrintable(row), frames,
-        field(q.output, "server-streams") > 0 ? "through a PulseAudio server" : "into the null sink");
+        field(q.output, "server-streams") > 0
+            ? qPrintable(QStringLiteral("through a %1 server").arg(server.name()))
+            : "into the null sink");
     std::printf("  Quorvale %ld KiB, minimal Qt list %ld KiB: %.2f x (goal: at most 1.3 x)\n", qRss, pRss,
         static_cast<double>(qRss) / static_cast<double>(pRss));
     std::printf("  peak: Quorvale %ld KiB, minimal Qt list %ld KiB: %.2f x\n", qPeak, pPeak,

@@ -4,23 +4,46 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace testaudio {
 
-// A private PulseAudio server for end-to-end sound tests: its own socket in a
-// temporary directory, one null sink ("test", 44.1 kHz stereo) whose monitor can be
-// recorded. Starting it points this process at it (PULSE_SERVER), so start it before
-// the first sound is played. Without the pulseaudio program, start() fails and
-// available() says why a test should skip.
+class PipeWireServer;
+
+// The two sound servers users run, both spoken to through the pulse protocol.
+enum class SoundServer { PulseAudio, PipeWire };
+
+// QUORVALE_TEST_SOUND_SERVER=pipewire chooses PipeWire; anything else, or nothing,
+// PulseAudio. CTest runs the sound tests once with each.
+SoundServer soundServerFromEnvironment();
+QString soundServerName(SoundServer kind);
+
+// A private sound server for end-to-end sound tests and benchmarks: its own socket
+// in a temporary directory, one null sink ("test", 44.1 kHz stereo) whose monitor
+// can be recorded. PulseAudio runs as one daemon; PipeWire as pipewire,
+// pipewire-pulse and WirePlumber on their own runtime directory and session bus.
+// Starting it points this process at it (PULSE_SERVER), so start it before the first
+// sound is played. Without the server's programs, start() fails and
+// unavailableReason() says why a test should skip.
 class PulseServer {
 public:
-    PulseServer();
+    explicit PulseServer(SoundServer kind = soundServerFromEnvironment());
     ~PulseServer();
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
 
+    // Whether the programs of the environment's server (or of the one named) are
+    // installed, with parec to record.
     static bool available();
+    static bool available(SoundServer kind);
+    // The programs that are missing, for a skipped test to say; empty when none is.
+    static QString unavailableReason(SoundServer kind = soundServerFromEnvironment());
+
+    SoundServer kind() const { return m_kind; }
+    QString name() const { return soundServerName(m_kind); }
 
     bool start();
     // Kills the server as a crash would, and waits until it is gone.
@@ -33,16 +56,26 @@ public:
     bool isRunning() const;
     QString address() const; // unix:<socket>
     QString log() const;
+    // The server's own processes (PipeWire has three), for a benchmark to read
+    // their CPU time.
+    std::vector<qint64> processIds() const;
 
     // Records the null sink's monitor as raw 16-bit stereo at 44.1 kHz.
     class Recorder {
     public:
+        static constexpr int rate = 44100;
+        static constexpr int channels = 2;
+
         ~Recorder();
         // An idle null sink may hand a new recorder its first data late: true once
         // data flows.
         bool waitUntilFlowing(int timeoutMilliseconds = 5000);
         QByteArray stop();
         QByteArray data() const { return m_data; }
+        // Frames recorded so far (both channels of one instant make one frame).
+        std::int64_t frames() const { return m_data.size() / (2 * channels); }
+        // The first channel's samples from a frame on, scaled to [-1, 1).
+        std::vector<double> firstChannel(std::int64_t fromFrame = 0) const;
 
     private:
         friend class PulseServer;
@@ -54,9 +87,19 @@ public:
     std::unique_ptr<Recorder> record() const;
 
 private:
-    qint64 pid() const;
+    qint64 pulseAudioPid() const;
+    bool startPulseAudio();
 
-    QTemporaryDir m_dir;
+    SoundServer m_kind;
+    QTemporaryDir m_dir { QStringLiteral("/tmp/quorvale-sound-XXXXXX") };
+    std::unique_ptr<PipeWireServer> m_pipeWire;
 };
+
+// Whether the process runs: a killed server's process is a zombie until whoever
+// adopted it reaps it, which may take seconds.
+bool processRunning(qint64 pid);
+
+// Turns the calling thread's event loop until the condition holds; false on timeout.
+bool turnEventLoopUntil(const std::function<bool()>& condition, int timeoutMilliseconds);
 
 } // namespace testaudio

@@ -1,14 +1,21 @@
 #include "platform/ui/UITableView.h"
 
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Diagnostic.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Appearance.h"
+#include "platform/ui/DroppedSounds.h"
 #include "platform/ui/UIView.h"
 
 #include <QAccessible>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QScroller>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
 
@@ -266,6 +273,7 @@ void UITableView::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRange();
     layoutRows();
+    placeDropMessage();
 }
 
 void UITableView::setFocusRow(NSInteger row)
@@ -385,4 +393,98 @@ bool UITableView::viewportEvent(QEvent* event)
     default:
         return QAbstractScrollArea::viewportEvent(event);
     }
+}
+
+void UITableView::acceptDroppedSounds(QObject* context, std::function<void()> soundsAdded)
+{
+    m_soundsAddedContext = context;
+    m_soundsAdded = std::move(soundsAdded);
+    if (!m_soundImport)
+        m_soundImport = new ui::SoundImport(this);
+    viewport()->setAcceptDrops(true);
+}
+
+QString UITableView::dropMessage() const
+{
+    return m_dropMessage && m_dropMessage->isVisible() ? m_dropMessage->text() : QString();
+}
+
+void UITableView::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Files are taken in to be looked at; what is refused is told at the drop.
+    if (m_soundImport && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void UITableView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (m_soundImport && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void UITableView::dropEvent(QDropEvent* event)
+{
+    if (!m_soundImport || !event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const ui::DroppedFiles dropped = ui::sortDroppedUrls(event->mimeData()->urls());
+    // All or nothing: when anything dropped is not a sound file, not even the sound
+    // files among it are copied, so that a drop never half happens and the message
+    // speaks of the whole drop.
+    if (!dropped.refused.isEmpty()) {
+        showDropMessage(QStringLiteral("Only .wav and .mp3 files can be added. Nothing was copied."));
+        return;
+    }
+    if (dropped.sounds.isEmpty())
+        return;
+    const OptionalText directory = NSBundle::mainBundle().bundlePath();
+    if (!directory) {
+        foundation::diagnostic() << "dropped files: no application directory to copy them into";
+        return;
+    }
+    m_soundImport->start(dropped.sounds, *directory, [this](const QStringList& copied) {
+        if (!copied.isEmpty() && m_soundsAddedContext && m_soundsAdded)
+            m_soundsAdded();
+    });
+}
+
+void UITableView::showDropMessage(const QString& message)
+{
+    if (!m_dropMessage) {
+        m_dropMessage = new QLabel(this);
+        m_dropMessage->setObjectName(QStringLiteral("dropMessage"));
+        m_dropMessage->setWordWrap(true);
+        m_dropMessage->setAlignment(Qt::AlignCenter);
+        m_dropMessage->setAutoFillBackground(true);
+        m_dropMessage->setBackgroundRole(QPalette::ToolTipBase);
+        m_dropMessage->setForegroundRole(QPalette::ToolTipText);
+        m_dropMessage->setMargin(12);
+        m_dropMessage->setFrameShape(QFrame::Box);
+        m_dropMessageTimer = new QTimer(this);
+        m_dropMessageTimer->setSingleShot(true);
+        connect(m_dropMessageTimer, &QTimer::timeout, m_dropMessage, &QWidget::hide);
+    }
+    m_dropMessage->setText(message);
+    placeDropMessage();
+    m_dropMessage->show();
+    m_dropMessage->raise();
+    m_dropMessageTimer->start(5000);
+    QAccessibleEvent announcement(m_dropMessage, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+void UITableView::placeDropMessage()
+{
+    if (!m_dropMessage)
+        return;
+    const QRect area = viewport()->geometry();
+    const int width = std::max(0, area.width() - 24);
+    const int height = m_dropMessage->heightForWidth(width);
+    m_dropMessage->setGeometry(area.left() + 12, area.bottom() - 12 - height, width, height);
 }

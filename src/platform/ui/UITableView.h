@@ -9,9 +9,16 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
+class QLabel;
+class QTimer;
 class UITableView;
+
+namespace ui {
+class SoundImport;
+}
 
 // Where a list gets its rows from.
 class UITableViewDataSource {
@@ -79,6 +86,16 @@ public:
     // What a tap on the row does: select it, then tell the delegate.
     void tapRowAtIndexPath(const NSIndexPath& indexPath);
 
+    // Beyond the operations the screens use: sound files dropped from a file
+    // manager. From this call on, dropped .wav and .mp3 files are copied into the
+    // application directory, never over a file there (a taken name gets a free
+    // one, "Rain 2.wav"), and then soundsAdded runs on the main thread, while the
+    // context lives. A drop that holds anything else copies nothing and says so in
+    // a short message over the list.
+    void acceptDroppedSounds(QObject* context, std::function<void()> soundsAdded);
+    // The message shown over the list, or an empty text while none is.
+    QString dropMessage() const;
+
     QSize sizeHint() const override;
 
 protected:
@@ -88,6 +105,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     NSInteger flatRow(const NSIndexPath& indexPath) const;
@@ -98,6 +118,8 @@ private:
     void place(UITableViewCell* cell, NSInteger row);
     void setFocusRow(NSInteger row);
     void updateFocusMarks();
+    void showDropMessage(const QString& message);
+    void placeDropMessage();
 
     UITableViewDataSource* m_dataSource = nullptr;
     UITableViewDelegate* m_delegate = nullptr;
@@ -113,4 +135,10 @@ private:
     bool m_laying = false;
     // The focused row is outlined only while the keyboard is in use, not after a tap.
     bool m_keyboardFocusShown = false;
+    // Dropped sounds: where they are told of, their copying, the message.
+    QPointer<QObject> m_soundsAddedContext;
+    std::function<void()> m_soundsAdded;
+    ui::SoundImport* m_soundImport = nullptr; // a child
+    QLabel* m_dropMessage = nullptr; // a child, made at the first message
+    QTimer* m_dropMessageTimer = nullptr;
 };

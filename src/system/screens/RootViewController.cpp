@@ -1,5 +1,6 @@
 #include "system/screens/RootViewController.h"
 
+#include "platform/desktop/NowPlaying.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UINavigationItem.h"
 #include "system/catalogue/SoundCatalogue.h"
@@ -14,7 +15,11 @@ RootViewController::RootViewController(NSObject* parent)
 {
 }
 
-RootViewController::~RootViewController() = default;
+RootViewController::~RootViewController()
+{
+    // The desktop's media controls stop watching the player's queue before it goes.
+    desktop::NowPlaying::shared().watchQueue(nullptr);
+}
 
 void RootViewController::viewDidLoad()
 {
@@ -24,6 +29,13 @@ void RootViewController::viewDidLoad()
     tblZorvik->reloadData();
     referToSelf = this;
     preferences::startDatabase();
+    // Beyond the screen's own steps: the desktop's media keys press Stop/Pause, and
+    // sound files dropped on the list join it through the catalogue's own scan.
+    desktop::NowPlaying::shared().setPlayPauseControl(btnStop);
+    tblZorvik->acceptDroppedSounds(this, [this] {
+        findSongs();
+        tblZorvik->reloadData();
+    });
 }
 
 void RootViewController::viewWillAppear(bool animated)
@@ -109,6 +121,9 @@ bool RootViewController::initializeDb()
 
 void RootViewController::setAudioPlayer(std::unique_ptr<AudioPlayer> player)
 {
+    // Beyond the property's own steps: the desktop's media controls tell whether
+    // the new player's queue runs, and let go of the old one before it is disposed.
+    desktop::NowPlaying::shared().watchQueue(player ? player->queueObject() : nullptr);
     m_audioPlayer = std::move(player);
 }
 

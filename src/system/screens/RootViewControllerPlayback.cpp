@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioQueue.h"
 #include "platform/audio/AudioSession.h"
+#include "platform/desktop/NowPlaying.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Random.h"
 #include "platform/foundation/Timer.h"
@@ -44,6 +45,8 @@ void RootViewController::playTappedRow(const NSIndexPath& indexPath)
         return;
     currentSound = formatText(theVesks.at(row));
     AUDIO_TYPE = formatText(theType.at(row));
+    // Beyond the tap's own steps: the desktop's media controls show the sound.
+    desktop::NowPlaying::shared().beginSound(*currentSound);
     if (isOn(strPlay)) {
         play();
         btnStop->setTitle(stopTitleAfterPlay());
@@ -170,6 +173,9 @@ void RootViewController::onRandom()
     const qsizetype i = static_cast<qsizetype>(random % static_cast<std::uint32_t>(theVesks.size()));
     currentSound = theVesks.at(i);
     AUDIO_TYPE = theType.at(i);
+    // Beyond Random's own steps: the desktop's media controls show the sound, in
+    // the guessing game under a title that keeps its name back until the reveal.
+    desktop::NowPlaying::shared().beginSound(isOn(strCPlay) ? QStringLiteral("Random sound") : *currentSound);
     if (lastCell)
         lastCell->setAccessoryType(UITableViewCellAccessoryNone);
     if (isOn(strCPlay)) {
@@ -192,6 +198,8 @@ void RootViewController::myAlert(NSTimer*)
                           QStringLiteral("The audio clip is..."), formatText(currentSound), this,
                           QStringLiteral("OK"));
     alert->show();
+    // Beyond the reveal's own steps: the desktop's media controls show the name too.
+    desktop::NowPlaying::shared().retitleSound(formatText(currentSound));
     btnRandom->setEnabled(true);
 }
 

@@ -1,8 +1,8 @@
-#include "PrivatePulseServer.h"
 #include "ToneFile.h"
 #include "platform/media/MPAVController.h"
 #include "platform/media/MPArrayQueueFeeder.h"
 #include "platform/media/MediaBackend.h"
+#include "support/PulseServer.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,7 +41,7 @@ Heard listen(const std::vector<double>& samples)
     int rising = 0;
     for (std::size_t i = first + 1; i <= last; ++i)
         rising += samples[i - 1] < 0 && samples[i] >= 0;
-    heard.seconds = double(last - first) / MonitorRecorder::rate;
+    heard.seconds = double(last - first) / testaudio::PulseServer::Recorder::rate;
     heard.frequency = rising / heard.seconds;
     return heard;
 }
@@ -55,11 +55,12 @@ protected:
     static void SetUpTestSuite()
     {
         media::prepareBackend();
-        if (!PrivatePulseServer::installed())
+        if (!testaudio::PulseServer::available())
             return;
-        server = std::make_unique<PrivatePulseServer>();
-        // Before the first player exists: that is when Qt Multimedia finds the server.
-        qputenv("PULSE_SERVER", server->address());
+        server = std::make_unique<testaudio::PulseServer>();
+        // Before the first player exists: that is when Qt Multimedia finds the server
+        // (starting it points PULSE_SERVER at it).
+        started = server->start();
     }
     static void TearDownTestSuite()
     {
@@ -70,10 +71,12 @@ protected:
     void SetUp() override
     {
         if (!server)
-            GTEST_SKIP() << "pulseaudio or parec is not installed; the sound cannot be heard";
-        ASSERT_TRUE(server->started()) << "the private PulseAudio server did not start:\n"
-                                       << server->log().toStdString();
-        recorder = std::make_unique<MonitorRecorder>(server->address());
+            GTEST_SKIP() << testaudio::PulseServer::unavailableReason().toStdString();
+        if (!started && server->kind() == testaudio::SoundServer::PipeWire)
+            GTEST_SKIP() << "PipeWire could not start on this machine:\n" << server->log().toStdString();
+        ASSERT_TRUE(started) << "the private " << server->name().toStdString() << " server did not start:\n"
+                             << server->log().toStdString();
+        recorder = server->record();
         // An idle null sink can hand a new recorder its first data seconds late.
         ASSERT_TRUE(eventually([&] { return recorder->frames() > 0; })) << "the recorder never got data";
     }
@@ -81,12 +84,14 @@ protected:
     // Records on for half a second of the server's own clock.
     bool recordOn(double seconds = 0.5)
     {
-        const qsizetype until = recorder->frames() + qsizetype(seconds * MonitorRecorder::rate);
+        const std::int64_t until
+            = recorder->frames() + std::int64_t(seconds * testaudio::PulseServer::Recorder::rate);
         return eventually([&] { return recorder->frames() >= until; });
     }
 
-    static inline std::unique_ptr<PrivatePulseServer> server;
-    std::unique_ptr<MonitorRecorder> recorder;
+    static inline std::unique_ptr<testaudio::PulseServer> server;
+    static inline bool started = false;
+    std::unique_ptr<testaudio::PulseServer::Recorder> recorder;
     QTemporaryDir dir;
 };
 
@@ -104,7 +109,7 @@ TEST_F(MediaControllerSound, AFileHandedToTheControllerIsHeardOnceAtItsLength)
     ASSERT_TRUE(eventually([&] { return !avc->isPlaying(); })) << "the file never ended";
     ASSERT_TRUE(recordOn());
 
-    const Heard heard = listen(recorder->samples());
+    const Heard heard = listen(recorder->firstChannel());
     // QMediaPlayer on GStreamer cuts the last few tens of milliseconds.
     EXPECT_GT(heard.seconds, 0.85);
     EXPECT_LT(heard.seconds, 1.1);
@@ -119,15 +124,15 @@ TEST_F(MediaControllerSound, PauseStopsItBeingHeard)
     AVController* avc = MPAVController::sharedInstance()->avController();
     avc->setQueueFeeder(MPArrayQueueFeeder::initWithPaths({ path }));
     avc->play(nullptr);
-    ASSERT_TRUE(eventually([&] { return listen(recorder->samples()).seconds > 0.3; })) << "never heard";
+    ASSERT_TRUE(eventually([&] { return listen(recorder->firstChannel()).seconds > 0.3; })) << "never heard";
 
     avc->pause();
     ASSERT_FALSE(avc->isPlaying());
     // What the server still held when the stream was paused may come out first.
     ASSERT_TRUE(recordOn(0.5));
-    const qsizetype paused = recorder->frames();
+    const std::int64_t paused = recorder->frames();
     ASSERT_TRUE(recordOn(1.0));
-    const Heard after = listen(recorder->samples(paused));
+    const Heard after = listen(recorder->firstChannel(paused));
     EXPECT_EQ(after.peak, 0.0) << "heard for " << after.seconds << " s after the pause";
-    EXPECT_LT(listen(recorder->samples()).seconds, 10.0);
+    EXPECT_LT(listen(recorder->firstChannel()).seconds, 10.0);
 }

@@ -1,5 +1,4 @@
 #include "ScreensFixture.h"
-
 #include "platform/audio/AudioOutput.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/media/AVController.h"
@@ -11,10 +10,8 @@
 #include "system/player/AudioPlayer.h"
 
 #include <QSignalSpy>
-
 #include <cmath>
 #include <cstring>
-
 #include <sndfile.h>
 
 namespace {
@@ -80,7 +77,7 @@ protected:
 
 TEST_F(PlaybackTest, QueueEngineLoopsTheTappedSoundAndOffersPause)
 {
-    launchWith({.play = "1"}, {"Brook.wav", "Rain.wav"});
+    launchWith({ .play = "1" }, { "Brook.wav", "Rain.wav" });
     const QString titleBefore = stopButton()->title();
     audio::resetOutputStatistics();
     tapRow(1);
@@ -102,7 +99,7 @@ TEST_F(PlaybackTest, QueueEngineLoopsTheTappedSoundAndOffersPause)
 
 TEST_F(PlaybackTest, MediaControllerEngineIsHandedThePathAndTheTitleStays)
 {
-    launchWith({.play = "0"}, {"Brook.wav", "Rain.wav"});
+    launchWith({ .play = "0" }, { "Brook.wav", "Rain.wav" });
     QSignalSpy handed(controller(), &AVController::pathHanded);
     const QString titleBefore = stopButton()->title();
     tapRow(0);
@@ -114,7 +111,7 @@ TEST_F(PlaybackTest, MediaControllerEngineIsHandedThePathAndTheTitleStays)
 
 TEST_F(PlaybackTest, ShutOffTimerStopsTheQueueSoundAfterItsInterval)
 {
-    launchWith({.play = "1", .autoShutOff = "1", .seconds = "30", .minutes = "1"}, {"Rain.wav"});
+    launchWith({ .play = "1", .autoShutOff = "1", .seconds = "30", .minutes = "1" }, { "Rain.wav" });
     ASSERT_EQ(veskTimer, 90);
     tapRow(0);
     ASSERT_NE(root->audioPlayer(), nullptr);
@@ -127,7 +124,7 @@ TEST_F(PlaybackTest, ShutOffTimerStopsTheQueueSoundAfterItsInterval)
 
 TEST_F(PlaybackTest, ShutOffTimerOfZeroStopsAtTheNextTurn)
 {
-    launchWith({.play = "1", .autoShutOff = "1"}, {"Rain.wav"});
+    launchWith({ .play = "1", .autoShutOff = "1" }, { "Rain.wav" });
     tapRow(0);
     EXPECT_EQ(root->audioPlayer(), nullptr);
     EXPECT_EQ(pendingTimers(), 0);
@@ -135,7 +132,7 @@ TEST_F(PlaybackTest, ShutOffTimerOfZeroStopsAtTheNextTurn)
 
 TEST_F(PlaybackTest, ShutOffTimerReachesOnlyTheQueueEngine)
 {
-    launchWith({.play = "0", .autoShutOff = "1", .seconds = "5"}, {"Rain.wav"});
+    launchWith({ .play = "0", .autoShutOff = "1", .seconds = "5" }, { "Rain.wav" });
     QSignalSpy handed(controller(), &AVController::pathHanded);
     tapRow(0);
     ASSERT_EQ(handed.count(), 1);
@@ -148,7 +145,7 @@ TEST_F(PlaybackTest, ShutOffTimerReachesOnlyTheQueueEngine)
 
 TEST_F(PlaybackTest, TwoTapsUnderOneShutOffStopTheSecondSoundAtTheFirstTimer)
 {
-    launchWith({.play = "1", .autoShutOff = "1", .minutes = "1"}, {"Brook.wav", "Rain.wav"});
+    launchWith({ .play = "1", .autoShutOff = "1", .minutes = "1" }, { "Brook.wav", "Rain.wav" });
     tapRow(0);
     advance(10);
     tapRow(1);
@@ -167,7 +164,7 @@ TEST_F(PlaybackTest, TwoTapsUnderOneShutOffStopTheSecondSoundAtTheFirstTimer)
 
 TEST_F(PlaybackTest, RandomPlaysRevealsTheNameAfterTheDelayAndSchedulesNoShutOff)
 {
-    launchWith({.play = "1", .cplay = "1", .autoShutOff = "1", .delay = "5"}, {"Rain.wav"});
+    launchWith({ .play = "1", .cplay = "1", .autoShutOff = "1", .delay = "5" }, { "Rain.wav" });
     ASSERT_TRUE(randomButton()->isEnabled());
     click(randomButton());
     EXPECT_FALSE(randomButton()->isEnabled());
@@ -184,7 +181,7 @@ TEST_F(PlaybackTest, RandomPlaysRevealsTheNameAfterTheDelayAndSchedulesNoShutOff
     UIAlertView* alert = alerts().front();
     EXPECT_EQ(alert->title(), "The audio clip is...");
     EXPECT_EQ(alert->message(), "Rain");
-    EXPECT_EQ(alert->buttonTitles(), QStringList{"OK"});
+    EXPECT_EQ(alert->buttonTitles(), QStringList { "OK" });
     EXPECT_TRUE(randomButton()->isEnabled());
     EXPECT_NE(root->audioPlayer(), nullptr); // the sound plays on while the name shows
     alert->dismissWithButtonIndex(0);
@@ -194,7 +191,7 @@ TEST_F(PlaybackTest, RandomPlaysRevealsTheNameAfterTheDelayAndSchedulesNoShutOff
 
 TEST_F(PlaybackTest, RevealShowsTheSoundCurrentWhenItFires)
 {
-    launchWith({.play = "1", .cplay = "1", .delay = "5"}, {"Brook.wav", "Rain.wav"});
+    launchWith({ .play = "1", .cplay = "1", .delay = "5" }, { "Brook.wav", "Rain.wav" });
     click(randomButton());
     advance(2);
     tapRow(0);
@@ -204,12 +201,11 @@ TEST_F(PlaybackTest, RevealShowsTheSoundCurrentWhenItFires)
     EXPECT_EQ(alerts().front()->message(), "Rain");
 }
 
-class RevealDelay : public PlaybackTest, public ::testing::WithParamInterface<const char*> {
-};
+class RevealDelay : public PlaybackTest, public ::testing::WithParamInterface<const char*> { };
 
 TEST_P(RevealDelay, OfZeroOrLessComesAtTheNextTurn)
 {
-    launchWith({.play = "1", .cplay = "1", .delay = GetParam()}, {"Rain.wav"});
+    launchWith({ .play = "1", .cplay = "1", .delay = GetParam() }, { "Rain.wav" });
     click(randomButton());
     EXPECT_EQ(alerts().size(), 1);
     EXPECT_TRUE(randomButton()->isEnabled());
@@ -219,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(PlaybackTest, RevealDelay, ::testing::Values("0", "-3",
 
 TEST_F(PlaybackTest, RandomOutsideContinuousPlayRevealsNothing)
 {
-    launchWith({.play = "1", .cplay = "0"}, {"Rain.wav"});
+    launchWith({ .play = "1", .cplay = "0" }, { "Rain.wav" });
     EXPECT_FALSE(randomButton()->isEnabled());
     root->onRandom();
     settle();
@@ -230,7 +226,7 @@ TEST_F(PlaybackTest, RandomOutsideContinuousPlayRevealsNothing)
 
 TEST_F(PlaybackTest, RandomHaltsBothEnginesAndClearsTheLastTappedMark)
 {
-    launchWith({.play = "1", .cplay = "1"}, {"Brook.wav", "Rain.wav"});
+    launchWith({ .play = "1", .cplay = "1" }, { "Brook.wav", "Rain.wav" });
     tapRow(0);
     ASSERT_NE(root->audioPlayer(), nullptr);
     ASSERT_EQ(markedRows().size(), 1);
@@ -244,7 +240,7 @@ TEST_F(PlaybackTest, RandomHaltsBothEnginesAndClearsTheLastTappedMark)
 
 TEST_F(PlaybackTest, RandomDrawsEverySoundOverManyPresses)
 {
-    launchWith({.play = "1", .cplay = "0"}, {"A.wav", "B.wav", "C.wav"});
+    launchWith({ .play = "1", .cplay = "0" }, { "A.wav", "B.wav", "C.wav" });
     QSet<QString> drawn;
     for (int press = 0; press < 60 && drawn.size() < 3; ++press) {
         root->onRandom();
@@ -255,7 +251,7 @@ TEST_F(PlaybackTest, RandomDrawsEverySoundOverManyPresses)
 
 TEST_F(PlaybackTest, StopPauseStopsThenStartsTheCurrentSoundWithANewPlayer)
 {
-    launchWith({.play = "1"}, {"Rain.wav"});
+    launchWith({ .play = "1" }, { "Rain.wav" });
     tapRow(0);
     ASSERT_NE(root->audioPlayer(), nullptr);
     click(stopButton());
@@ -269,7 +265,7 @@ TEST_F(PlaybackTest, StopPauseStopsThenStartsTheCurrentSoundWithANewPlayer)
 
 TEST_F(PlaybackTest, StopPauseStartsTheQueueEngineBesideTheMediaController)
 {
-    launchWith({.play = "0"}, {"Rain.wav"});
+    launchWith({ .play = "0" }, { "Rain.wav" });
     QSignalSpy handed(controller(), &AVController::pathHanded);
     tapRow(0);
     ASSERT_EQ(handed.count(), 1);
@@ -285,7 +281,7 @@ TEST_F(PlaybackTest, PlayWhileAPlayerExistsKeepsTheSoundAndRemembersTheNewFile)
     // A tap halts the queue engine only for a row that was not marked, and only when
     // the play preference selects it; here the preference changes in between, so the
     // second tap leaves the queue sound alone and play then finds the player.
-    launchWith({.play = "1"}, {"Brook.wav", "Rain.wav"});
+    launchWith({ .play = "1" }, { "Brook.wav", "Rain.wav" });
     tapRow(0);
     AudioPlayer* first = root->audioPlayer();
     ASSERT_NE(first, nullptr);
@@ -300,22 +296,21 @@ TEST_F(PlaybackTest, PlayWhileAPlayerExistsKeepsTheSoundAndRemembersTheNewFile)
 
 TEST_F(PlaybackTest, StopPauseWithNoCurrentSoundPlaysNothing)
 {
-    launchWith({.play = "1", .cplay = "1"}, {"Rain.wav"});
+    launchWith({ .play = "1", .cplay = "1" }, { "Rain.wav" });
     click(stopButton());
     EXPECT_EQ(root->audioPlayer(), nullptr);
     EXPECT_EQ(root->soundFileURL(), nullptr);
     EXPECT_EQ(stopButton()->title(), "Play");
 }
 
-class MissingFile : public PlaybackTest, public ::testing::WithParamInterface<const char*> {
-};
+class MissingFile : public PlaybackTest, public ::testing::WithParamInterface<const char*> { };
 
 TEST_P(MissingFile, RowPlaysNothingOnEitherEngine)
 {
-    container.addFiles({"notes.wavy"}); // a row whose file would be notes.wav
-    launchWith({.play = GetParam()}, {});
+    container.addFiles({ "notes.wavy" }); // a row whose file would be notes.wav
+    launchWith({ .play = GetParam() }, {});
     QSignalSpy handed(controller(), &AVController::pathHanded);
-    ASSERT_EQ(theVesks, QStringList{"notes"});
+    ASSERT_EQ(theVesks, QStringList { "notes" });
     tapRow(0);
     EXPECT_EQ(root->audioPlayer(), nullptr);
     EXPECT_EQ(root->soundFileURL(), nullptr);
@@ -327,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(PlaybackTest, MissingFile, ::testing::Values("1", "0"))
 
 TEST_F(PlaybackTest, RandomWithAnEmptyCatalogueChangesNothing)
 {
-    launchWith({.play = "1", .cplay = "1"}, {});
+    launchWith({ .play = "1", .cplay = "1" }, {});
     const QString title = stopButton()->title();
     click(randomButton());
     EXPECT_TRUE(randomButton()->isEnabled());
@@ -339,15 +334,18 @@ TEST_F(PlaybackTest, RandomWithAnEmptyCatalogueChangesNothing)
 namespace {
 
 // The real screens and the real player on a real sound server: a private
-// PulseAudio with a null sink whose monitor is recorded.
+// PulseAudio or PipeWire with a null sink whose monitor is recorded.
 class PlaybackSoundTest : public ScreensTest {
 protected:
     void SetUp() override
     {
         if (!testaudio::PulseServer::available())
-            GTEST_SKIP() << "the pulseaudio and parec programs are not installed";
+            GTEST_SKIP() << testaudio::PulseServer::unavailableReason().toStdString();
         ScreensTest::SetUp();
-        ASSERT_TRUE(server.start()) << server.log().toStdString();
+        const bool started = server.start();
+        if (!started && server.kind() == testaudio::SoundServer::PipeWire)
+            GTEST_SKIP() << "PipeWire could not start on this machine:\n" << server.log().toStdString();
+        ASSERT_TRUE(started) << server.log().toStdString();
         audio::useServerSink();
         audio::resetOutputStatistics();
     }
@@ -366,7 +364,8 @@ std::ptrdiff_t findStart(const std::vector<std::int16_t>& recorded, const std::v
 {
     const std::size_t probe = 2 * 64;
     for (std::size_t i = 0; i + probe < recorded.size(); i += 2) {
-        if (std::equal(file.begin(), file.begin() + std::ptrdiff_t(probe), recorded.begin() + std::ptrdiff_t(i)))
+        if (std::equal(
+                file.begin(), file.begin() + std::ptrdiff_t(probe), recorded.begin() + std::ptrdiff_t(i)))
             return std::ptrdiff_t(i);
     }
     return -1;
@@ -383,7 +382,7 @@ TEST_F(PlaybackSoundTest, ATappedRowIsHeardLoopingFromTheSoundServer)
     std::vector<std::int16_t> file;
     for (const float value : testaudio::readSound(path).samples)
         file.push_back(std::int16_t(std::lround(value * 32768.0f)));
-    store({.play = "1"});
+    store({ .play = "1" });
     launch();
 
     auto recorder = server.record();

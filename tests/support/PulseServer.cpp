@@ -194,13 +194,13 @@ void PulseServer::kill()
 
 void PulseServer::freeze()
 {
-    if (const qint64 id = pid(); id > 0)
+    for (const qint64 id : processIds())
         ::kill(pid_t(id), SIGSTOP);
 }
 
 void PulseServer::thaw()
 {
-    if (const qint64 id = pid(); id > 0)
+    for (const qint64 id : processIds())
         ::kill(pid_t(id), SIGCONT);
 }
 

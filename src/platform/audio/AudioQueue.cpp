@@ -154,3 +154,10 @@ OSStatus AudioQueueAddPropertyListener(
     return withQueue(
         inAQ, [&](audio::OutputQueue& queue) { return queue.addListener(inID, inProc, inUserData); });
 }
+
+OSStatus AudioQueueRemovePropertyListener(
+    AudioQueueRef inAQ, AudioQueuePropertyID inID, AudioQueuePropertyListenerProc inProc, void* inUserData)
+{
+    return withQueue(
+        inAQ, [&](audio::OutputQueue& queue) { return queue.removeListener(inID, inProc, inUserData); });
+}

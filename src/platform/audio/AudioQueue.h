@@ -98,3 +98,7 @@ OSStatus AudioQueueGetProperty(
 // when the queue starts and when a stop is over.
 OSStatus AudioQueueAddPropertyListener(
     AudioQueueRef inAQ, AudioQueuePropertyID inID, AudioQueuePropertyListenerProc inProc, void* inUserData);
+// Removes every listener of the property with that procedure and user data (the
+// desktop's now-playing service follows one queue after another).
+OSStatus AudioQueueRemovePropertyListener(
+    AudioQueueRef inAQ, AudioQueuePropertyID inID, AudioQueuePropertyListenerProc inProc, void* inUserData);

@@ -222,6 +222,27 @@ TEST_F(AudioQueueTest, AStopAfterTheSinkTookEverythingStillRampsOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return isRunning(silent.queue) == 0; }, 5000));
 }
 
+// A removed listener hears nothing more; another one, with other user data, does.
+TEST_F(AudioQueueTest, ARemovedListenerIsNotCalled)
+{
+    FakeSinks sinks;
+    Fixture f(1, 1000);
+    Recorder other;
+    AudioQueueAddPropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &f.recorder);
+    AudioQueueAddPropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &other);
+    EXPECT_EQ(
+        AudioQueueRemovePropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &f.recorder),
+        noErr);
+    EXPECT_EQ(
+        AudioQueueRemovePropertyListener(f.queue, kAudioQueueProperty_MagicCookie, countListener, &other),
+        kAudioQueueErr_InvalidProperty);
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.listenerCalls == 1; }, 2000));
+    QTest::qWait(20);
+    EXPECT_EQ(f.recorder.listenerCalls, 0);
+}
+
 TEST_F(AudioQueueTest, VolumeScalesWhatIsHeard)
 {
     Fixture f(1, 1000);

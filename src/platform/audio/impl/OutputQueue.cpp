@@ -286,4 +286,15 @@ OSStatus OutputQueue::addListener(
     return noErr;
 }
 
+OSStatus OutputQueue::removeListener(
+    AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData)
+{
+    if (id != kAudioQueueProperty_IsRunning)
+        return kAudioQueueErr_InvalidProperty;
+    std::erase_if(m_listeners, [proc, userData](const Listener& listener) {
+        return listener.proc == proc && listener.userData == userData;
+    });
+    return noErr;
+}
+
 } // namespace audio

@@ -41,6 +41,7 @@ public:
     OSStatus setProperty(AudioQueuePropertyID id, const void* data, UInt32 size);
     OSStatus getProperty(AudioQueuePropertyID id, void* data, UInt32* ioSize) const;
     OSStatus addListener(AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData);
+    OSStatus removeListener(AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData);
 
 private:
     struct Buffer {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <pulse/context.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
@@ -381,12 +382,14 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
         const auto bytesFor = [&](std::int64_t microseconds) {
             return microseconds * rate / 1000000 * std::int64_t(sink->m_frameBytes);
         };
-        const std::int64_t age = std::int64_t(pa_timeval_age(&timing->timestamp));
-        const std::int64_t playing = timing->read_index + bytesFor(age);
+        const auto safeIndex = [&] {
+            const std::int64_t age = std::int64_t(pa_timeval_age(&timing->timestamp));
+            return timing->read_index + bytesFor(age) + bytesFor(kCutMarginMicroseconds);
+        };
         if (cut)
-            sink->writeCutOff(playing + bytesFor(kCutMarginMicroseconds));
+            sink->writeCutOff(safeIndex());
         else if (glide)
-            sink->rewriteGlide(playing + bytesFor(kCutMarginMicroseconds), *glide);
+            sink->rewriteGlide(safeIndex(), *glide, safeIndex);
     } else if (cut) {
         // Without the position the whole buffer is given up: silence at once.
         if (pa_operation* flush = pa_stream_flush(stream, nullptr, nullptr))
@@ -443,7 +446,8 @@ void ServerSink::writeCutOff(std::int64_t index)
 // Rewrites what the server holds from the index on along the glide's curve (the
 // held sound was written at the glide's starting volume), and starts the
 // stream's glide where the held sound ends.
-void ServerSink::rewriteGlide(std::int64_t index, const Glide& glide)
+void ServerSink::rewriteGlide(
+    std::int64_t index, const Glide& glide, const std::function<std::int64_t()>& safeIndexNow)
 {
     const std::int64_t frameBytes = std::int64_t(m_frameBytes);
     const std::int64_t oldest = std::max<std::int64_t>(0, m_writeIndex - std::int64_t(m_history.size()));
@@ -477,12 +481,20 @@ void ServerSink::rewriteGlide(std::int64_t index, const Glide& glide)
             }
         }
     }
+    // Making the curve took time (a slow machine, a sanitizer): the server has read
+    // on, and the frames it has reached meanwhile are heard as they were. The
+    // curve keeps its start; its first frames differ from the old ones by less
+    // than a part in a thousand.
+    std::int64_t skip = std::clamp<std::int64_t>(safeIndexNow() - index, 0, std::int64_t(rewritten.size()));
+    skip -= skip % frameBytes;
+    const char* from = rewritten.data() + skip;
+    const std::size_t bytes = rewritten.size() - std::size_t(skip);
     // The rewritten sound is kept as written, for a cut-off during the glide.
     const std::int64_t end = m_writeIndex;
-    m_writeIndex = index;
-    remember(rewritten.data(), rewritten.size());
+    m_writeIndex = index + skip;
+    remember(from, bytes);
     m_writeIndex = end;
-    if (pa_stream_write(m_server, rewritten.data(), rewritten.size(), nullptr, index, PA_SEEK_ABSOLUTE) == 0)
+    if (bytes > 0 && pa_stream_write(m_server, from, bytes, nullptr, index + skip, PA_SEEK_ABSOLUTE) == 0)
         m_stream->glideVolume(glide.to, glide.frames, std::size_t(held));
     else
         m_stream->glideVolume(glide.to, glide.frames, 0);

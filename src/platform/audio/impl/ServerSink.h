@@ -5,6 +5,7 @@
 #include "platform/audio/impl/Sink.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,7 +54,8 @@ private:
     void askWhereTheServerReads();
     void writeCutOff(std::int64_t readIndex);
     struct Glide;
-    void rewriteGlide(std::int64_t index, const Glide& glide);
+    void rewriteGlide(
+        std::int64_t index, const Glide& glide, const std::function<std::int64_t()>& safeIndexNow);
     enum class Finishing { No, AwaitingCut, CutOff, Draining };
     void finishIfDone();
     void closeAfter(Finishing stage, std::uint64_t microseconds);

@@ -4,8 +4,10 @@
 #include "QtPrinting.h"
 #include "platform/audio/AudioOutput.h"
 #include "support/AudioFixtures.h"
+#include "system/player/AudioPlayer.h"
 #include "system/screens/ScreensFixture.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <sndfile.h>
 
@@ -23,7 +25,6 @@ protected:
             "PULSE_SERVER", QFile::encodeName(QStringLiteral("unix:%1/nothing-here").arg(nowhere.path())));
         ScreensTest::SetUp();
         audio::useServerSink();
-        audio::resetOutputStatistics();
         const QString path = container.appDir() + QStringLiteral("/Tone.wav");
         ASSERT_TRUE(writeWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100)));
     }
@@ -41,11 +42,22 @@ TEST_F(NoSoundServer, TheQueueEnginePlaysToNowhereAtThePaceOfTheClock)
     tapRow(0);
     ASSERT_NE(root->audioPlayer(), nullptr);
     EXPECT_EQ(find<UIBarButtonItem>("btnStop")->title(), QStringLiteral("Pause"));
-    // A quarter of a second of sound goes to nowhere, and not all of it at once.
-    ASSERT_TRUE(
-        QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink >= 44100 / 4; }, 10000));
-    EXPECT_EQ(audio::outputStatistics().serverStreams, 0);
-    EXPECT_LT(audio::outputStatistics().framesHandedToSink, 44100 * 30);
+    // Buffers come back as a device would take them: the read position moves a
+    // few times in two seconds (each buffer holds 0.37 s), not all the time as it
+    // would if the sound went to nowhere as fast as it could.
+    int moves = 0;
+    SInt64 position = root->audioPlayer()->startingPacketNumber();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        QTest::qWait(5);
+        if (root->audioPlayer()->startingPacketNumber() != position) {
+            position = root->audioPlayer()->startingPacketNumber();
+            ++moves;
+        }
+    }
+    EXPECT_GE(moves, 2);
+    EXPECT_LE(moves, 20);
 
     click(find<UIBarButtonItem>("btnStop"));
     EXPECT_EQ(root->audioPlayer(), nullptr);

@@ -30,7 +30,6 @@ protected:
         ScreensTest::SetUp();
         ASSERT_TRUE(server.start()) << server.log().toStdString();
         audio::useServerSink();
-        audio::resetOutputStatistics();
         // Two seconds of sound: the queue engine loops it, the media controller plays
         // it once, long enough to be cut off by the server's end.
         const QString path = container.appDir() + QStringLiteral("/Tone.wav");
@@ -83,9 +82,7 @@ TEST_P(SoundServerFaults, TheServerKilledWhileASoundPlaysLeavesTheProgramGoingOn
     // connection that was tried again only once, soon after the loss, would miss it.
     QTest::qWait(4000);
     ASSERT_TRUE(server.restart()) << server.log().toStdString();
-    audio::resetOutputStatistics();
-    EXPECT_TRUE(tapUntilHeard()) << "nothing was heard after the server came back; queues that reached it: "
-                                 << audio::outputStatistics().serverStreams;
+    EXPECT_TRUE(tapUntilHeard()) << "nothing was heard after the server came back";
     click(find<UIBarButtonItem>("btnStop"));
     EXPECT_EQ(storedRow(), storedBefore);
 }

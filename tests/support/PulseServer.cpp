@@ -192,6 +192,18 @@ void PulseServer::kill()
     QFile::remove(m_dir.filePath(QStringLiteral("pulse/pid")));
 }
 
+void PulseServer::freeze()
+{
+    for (const qint64 id : processIds())
+        ::kill(pid_t(id), SIGSTOP);
+}
+
+void PulseServer::thaw()
+{
+    for (const qint64 id : processIds())
+        ::kill(pid_t(id), SIGCONT);
+}
+
 std::unique_ptr<PulseServer::Recorder> PulseServer::record() const
 {
     std::unique_ptr<Recorder> recorder(new Recorder);

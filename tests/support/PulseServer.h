@@ -49,6 +49,10 @@ public:
     // Kills the server as a crash would, and waits until it is gone.
     void kill();
     bool restart() { return start(); }
+    // Stops the server as SIGSTOP does (it keeps its connections and answers
+    // nothing), and lets it go on.
+    void freeze();
+    void thaw();
     bool isRunning() const;
     QString address() const; // unix:<socket>
     QString log() const;

@@ -6,8 +6,7 @@
 #include <optional>
 
 // Where the output queues play. The choice holds for the queues made after it; a
-// queue keeps the sink it started with (except that a queue whose sound server goes
-// away goes on into the null sink).
+// queue keeps the sink it started with.
 namespace audio {
 
 enum class Pacing {
@@ -15,8 +14,9 @@ enum class Pacing {
     Unpaced, // as fast as the queues hand them over (tests, benchmarks)
 };
 
-// The sound server (PulseAudio, or PipeWire's pulse server), the default; a queue
-// that finds none plays into the null sink instead.
+// The sound server (PulseAudio, or PipeWire's pulse server), the default. While no
+// server answers, a queue goes on at the pace of the clock and moves to the server
+// on its own when one comes.
 void useServerSink();
 // Plays to nowhere, taking samples at the pace of the clock (or unpaced).
 void useNullSink(Pacing pacing = Pacing::RealTime);
@@ -25,7 +25,10 @@ void useNullSink(Pacing pacing = Pacing::RealTime);
 // any queue exists. When the file cannot be written the choice is left as it was.
 void useCaptureSink(const QString& wavPath);
 void useCaptureSink(const QString& wavPath, Pacing pacing);
+// Frames written so far into the file of the last useCaptureSink.
+std::int64_t capturedFrames();
 
+// Counted over every sink, for benchmarks and diagnostics.
 struct OutputStatistics {
     std::int64_t framesHandedToSink = 0;
     std::optional<std::chrono::steady_clock::time_point> firstFrameHandedAt;

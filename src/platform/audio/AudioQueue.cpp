@@ -76,11 +76,6 @@ OSStatus AudioQueueAllocateBuffer(AudioQueueRef inAQ, UInt32 inBufferByteSize, A
         inAQ, [&](audio::OutputQueue& queue) { return queue.allocateBuffer(inBufferByteSize, outBuffer); });
 }
 
-OSStatus AudioQueueFreeBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffer)
-{
-    return withQueue(inAQ, [&](audio::OutputQueue& queue) { return queue.freeBuffer(inBuffer); });
-}
-
 OSStatus AudioQueueEnqueueBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffer, UInt32 inNumPacketDescs,
     const AudioStreamPacketDescription* inPacketDescs)
 {
@@ -109,8 +104,14 @@ OSStatus AudioQueueSetParameter(
     AudioQueueRef inAQ, AudioQueueParameterID inParamID, AudioQueueParameterValue inValue)
 {
     return withQueue(inAQ, [&](audio::OutputQueue& queue) {
-        return inParamID == kAudioQueueParam_Volume ? queue.setVolume(inValue)
-                                                    : kAudioQueueErr_InvalidParameter;
+        switch (inParamID) {
+        case kAudioQueueParam_Volume:
+            return queue.setVolume(inValue);
+        case kAudioQueueParam_VolumeRampTime:
+            return queue.setVolumeRampTime(inValue);
+        default:
+            return kAudioQueueErr_InvalidParameter;
+        }
     });
 }
 
@@ -118,10 +119,18 @@ OSStatus AudioQueueGetParameter(
     AudioQueueRef inAQ, AudioQueueParameterID inParamID, AudioQueueParameterValue* outValue)
 {
     return withQueue(inAQ, [&](audio::OutputQueue& queue) {
-        if (inParamID != kAudioQueueParam_Volume || !outValue)
+        if (!outValue)
             return kAudioQueueErr_InvalidParameter;
-        *outValue = queue.volume();
-        return noErr;
+        switch (inParamID) {
+        case kAudioQueueParam_Volume:
+            *outValue = queue.volume();
+            return noErr;
+        case kAudioQueueParam_VolumeRampTime:
+            *outValue = queue.volumeRampTime();
+            return noErr;
+        default:
+            return kAudioQueueErr_InvalidParameter;
+        }
     });
 }
 
@@ -137,11 +146,6 @@ OSStatus AudioQueueGetProperty(
 {
     return withQueue(
         inAQ, [&](audio::OutputQueue& queue) { return queue.getProperty(inID, outData, ioDataSize); });
-}
-
-OSStatus AudioQueueGetPropertySize(AudioQueueRef inAQ, AudioQueuePropertyID inID, UInt32* outDataSize)
-{
-    return withQueue(inAQ, [&](audio::OutputQueue& queue) { return queue.propertySize(inID, outDataSize); });
 }
 
 OSStatus AudioQueueAddPropertyListener(

@@ -33,7 +33,6 @@ using AudioQueuePropertyListenerProc
 
 // Properties.
 constexpr AudioQueuePropertyID kAudioQueueProperty_IsRunning = fourCharCode("aqrn"); // UInt32, read only
-constexpr AudioQueuePropertyID kAudioQueueProperty_StreamDescription = fourCharCode("aqft"); // read only
 constexpr AudioQueuePropertyID kAudioQueueProperty_EnableLevelMetering = fourCharCode("aqme"); // UInt32
 // One AudioQueueLevelMeterState per channel: the average (RMS) and the peak of what
 // was last played, linear, 0 to 1. Needs metering on.
@@ -42,6 +41,9 @@ constexpr AudioQueuePropertyID kAudioQueueProperty_MagicCookie = fourCharCode("a
 
 // Parameters.
 constexpr AudioQueueParameterID kAudioQueueParam_Volume = 1; // linear gain, 0 to 1
+// Seconds, 0 by default: while above 0, a change of the volume glides there over
+// this long, on an equal-power curve, from what is heard when it is set.
+constexpr AudioQueueParameterID kAudioQueueParam_VolumeRampTime = 4;
 
 // Statuses.
 constexpr OSStatus kAudioQueueErr_InvalidQueue = OSStatus(fourCharCode("qiv?"));
@@ -67,7 +69,6 @@ OSStatus AudioQueueDispose(AudioQueueRef inAQ, Boolean inImmediate);
 
 OSStatus AudioQueueAllocateBuffer(
     AudioQueueRef inAQ, UInt32 inBufferByteSize, AudioQueueBufferRef* outBuffer);
-OSStatus AudioQueueFreeBuffer(AudioQueueRef inAQ, AudioQueueBufferRef inBuffer);
 
 // Plays mAudioDataByteSize bytes of the buffer after what is enqueued; the buffer
 // belongs to the queue until its callback.
@@ -92,11 +93,12 @@ OSStatus AudioQueueSetProperty(
 // back as the bytes copied.
 OSStatus AudioQueueGetProperty(
     AudioQueueRef inAQ, AudioQueuePropertyID inID, void* outData, UInt32* ioDataSize);
-OSStatus AudioQueueGetPropertySize(AudioQueueRef inAQ, AudioQueuePropertyID inID, UInt32* outDataSize);
 
 // Only kAudioQueueProperty_IsRunning has listeners: they are called on the run loop
 // when the queue starts and when a stop is over.
 OSStatus AudioQueueAddPropertyListener(
     AudioQueueRef inAQ, AudioQueuePropertyID inID, AudioQueuePropertyListenerProc inProc, void* inUserData);
+// Removes every listener of the property with that procedure and user data (the
+// desktop's now-playing service follows one queue after another).
 OSStatus AudioQueueRemovePropertyListener(
     AudioQueueRef inAQ, AudioQueuePropertyID inID, AudioQueuePropertyListenerProc inProc, void* inUserData);

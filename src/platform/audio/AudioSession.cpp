@@ -96,4 +96,14 @@ bool audioSessionIsActive()
     return s.active;
 }
 
+void notifyAudioSessionInterruption(UInt32 state)
+{
+    Session& s = session();
+    std::lock_guard lock(s.mutex);
+    if (!s.initialized || !s.listener)
+        return;
+    s.runLoop->perform(
+        [listener = s.listener, clientData = s.clientData, state] { listener(clientData, state); });
+}
+
 } // namespace audio

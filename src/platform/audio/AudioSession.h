@@ -5,7 +5,8 @@
 
 // Audio session: how the program's sound stands with the rest of the system. On a
 // desktop there is little to arrange: the session keeps what it is told, and its
-// interruption listener is kept for the day the sound server asks it to be quiet.
+// interruption listener hears when the sound server asks the program's stream to
+// be quiet for a while (a cork request) and when it may go on.
 
 using AudioSessionPropertyID = UInt32;
 using AudioSessionInterruptionListener = void (*)(void* inClientData, UInt32 inInterruptionState);
@@ -39,4 +40,8 @@ OSStatus AudioSessionSetActive(Boolean active);
 namespace audio {
 // Whether the session was made active (for tests).
 bool audioSessionIsActive();
+// Calls the interruption listener, on the session's run loop, with the state
+// (kAudioSessionBeginInterruption or kAudioSessionEndInterruption); safe from any
+// thread. Nothing happens before the session is initialized.
+void notifyAudioSessionInterruption(UInt32 state);
 } // namespace audio

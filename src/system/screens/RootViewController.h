@@ -57,6 +57,8 @@ public:
     void play();
     void stop(NSTimer* timer);
     void myAlert(NSTimer* timer);
+    // Added to the specified steps: the sleep timer's fade-out.
+    void fadeOut(NSTimer* timer);
 
 public slots:
     void onSettngs();

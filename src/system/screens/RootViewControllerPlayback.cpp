@@ -1,6 +1,7 @@
 // The playback side of the main list screen: the choice of engine, the play side
 // of a row tap, Random with its reveal, Stop/Pause, and the two one-shot timers.
 
+#include "platform/audio/AudioQueue.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/desktop/NowPlaying.h"
 #include "platform/foundation/Bundle.h"
@@ -13,6 +14,8 @@
 #include "system/player/AudioPlayer.h"
 #include "system/screens/RootViewController.h"
 #include "system/shell/SharedState.h"
+
+#include <algorithm>
 
 using foundation::formatText;
 using foundation::isOn;
@@ -53,7 +56,29 @@ void RootViewController::playTappedRow(const NSIndexPath& indexPath)
     if (isOn(strAuto)) {
         NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
             static_cast<double>(veskTimer), this, &RootViewController::stop, nullptr, false);
+        // An added step, not one of the specified ones: the looping player fades
+        // out over the last min(10 s, half the interval) before the shut-off timer
+        // stops it, so that the stop does not wake anyone.
+        if (isOn(strPlay)) {
+            const double interval = static_cast<double>(veskTimer);
+            NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+                interval - std::min(10.0, interval / 2), this, &RootViewController::fadeOut, nullptr, false);
+        }
     }
+}
+
+// The added step's timer: the player that plays now glides to silence on an
+// equal-power curve, reaching it when the shut-off timer is due. The fade lasts
+// min(10 s, half the interval), which is min(10 s, this timer's interval). A stop,
+// a tap or Random lets go of the player, and the next one plays at full level.
+void RootViewController::fadeOut(NSTimer* timer)
+{
+    const double seconds = std::min(10.0, timer->timeInterval());
+    if (!audioPlayer() || seconds <= 0)
+        return;
+    AudioQueueSetParameter(
+        audioPlayer()->queueObject(), kAudioQueueParam_VolumeRampTime, static_cast<Float32>(seconds));
+    AudioQueueSetParameter(audioPlayer()->queueObject(), kAudioQueueParam_Volume, 0.0f);
 }
 
 // The current sound's file: none when no sound is current yet or when the sound has

@@ -1,9 +1,12 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioQueue.h"
 #include "support/AudioCapture.h"
+#include "support/FakeSink.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -95,15 +98,13 @@ TEST_F(AudioQueueTest, BuffersComeBackOnTheRunLoopInOrderOncePlayed)
 
 TEST_F(AudioQueueTest, NoCallbackAfterDisposeEvenOneAlreadyPosted)
 {
+    FakeSinks sinks;
     Fixture f(40, 256);
     f.enqueueAll();
     AudioQueueStart(f.queue, nullptr);
-    // The output thread takes everything now; its notices wait in the event queue,
-    // which this thread does not turn.
-    for (int i = 0; i < 5000 && audio::outputStatistics().framesHandedToSink < 40 * 256; ++i)
-        QThread::msleep(1);
-    ASSERT_EQ(audio::outputStatistics().framesHandedToSink, 40 * 256);
-    QThread::msleep(50);
+    // The sink takes everything now; its notices wait in the event queue, which
+    // this thread does not turn.
+    ASSERT_EQ(sinks.last().pullAll(), 40u * 256u);
     const std::size_t before = f.recorder.buffers.size();
     EXPECT_LT(before, 40u);
     EXPECT_EQ(AudioQueueDispose(f.queue, true), noErr);
@@ -119,6 +120,7 @@ TEST_F(AudioQueueTest, NoCallbackAfterDisposeEvenOneAlreadyPosted)
 // milliseconds instead of stopping on a loud sample.
 TEST_F(AudioQueueTest, StopPlaysOutAndRampsDown)
 {
+    FakeSinks sinks;
     Fixture f(2, 2000);
     AudioQueueAddPropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &f.recorder);
     f.enqueueAll();
@@ -126,20 +128,19 @@ TEST_F(AudioQueueTest, StopPlaysOutAndRampsDown)
     EXPECT_EQ(isRunning(f.queue), 1u);
     AudioQueueStop(f.queue, false);
     EXPECT_EQ(AudioQueueEnqueueBuffer(f.queue, f.buffers[0], 0, nullptr), kAudioQueueErr_BufferInQueue);
+    EXPECT_EQ(sinks.last().pullAll(), 4000u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return isRunning(f.queue) == 0; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.recorder.listenerCalls == 2; }, 2000));
-    AudioQueueDispose(f.queue, true);
-    f.queue = nullptr;
 
-    const Sound sound = capture.finish();
-    ASSERT_EQ(sound.frames(), 4000u);
-    EXPECT_EQ(sound.samples[0], 1000 / 32768.0f);
-    EXPECT_EQ(sound.samples[2 * 3000], 2000 / 32768.0f);
+    const std::vector<std::int16_t> heard = sinks.last().shorts();
+    ASSERT_EQ(heard.size(), 2 * 4000u);
+    EXPECT_EQ(heard[0], 1000);
+    EXPECT_EQ(heard[2 * 3000], 2000);
     const std::size_t ramp = 4000 - 221; // 5 ms at 44.1 kHz
-    EXPECT_EQ(sound.samples[2 * (ramp - 1)], 2000 / 32768.0f);
+    EXPECT_EQ(heard[2 * (ramp - 1)], 2000);
     for (std::size_t i = ramp; i < 4000; ++i)
-        EXPECT_LE(sound.samples[2 * i], sound.samples[2 * (i - 1)]);
-    EXPECT_EQ(sound.samples.back(), 0.0f);
+        EXPECT_LE(heard[2 * i], heard[2 * (i - 1)]);
+    EXPECT_EQ(heard.back(), 0);
 }
 
 TEST_F(AudioQueueTest, ImmediateStopRampsOutAtOnceAndHandsEveryBufferBack)
@@ -148,7 +149,7 @@ TEST_F(AudioQueueTest, ImmediateStopRampsOutAtOnceAndHandsEveryBufferBack)
     Fixture f(3, 20000); // 1.4 seconds
     f.enqueueAll();
     AudioQueueStart(f.queue, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink > 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return audio::capturedFrames() > 0; }, 2000));
     AudioQueueStop(f.queue, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.recorder.buffers.size() == 3; }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return isRunning(f.queue) == 0; }, 2000));
@@ -171,45 +172,61 @@ TEST_F(AudioQueueTest, ImmediateStopRampsOutAtOnceAndHandsEveryBufferBack)
 // the stop is immediate or not.
 TEST_F(AudioQueueTest, AStopAfterTheSinkTookEverythingStillRampsOut)
 {
+    FakeSinks sinks;
     for (const bool immediate : { true, false }) {
+        SCOPED_TRACE(immediate);
         Fixture f(1, 1000);
-        const std::int64_t before = audio::outputStatistics().framesHandedToSink;
         f.enqueueAll();
         AudioQueueStart(f.queue, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return audio::outputStatistics().framesHandedToSink == before + 1000; }, 5000));
+        FakeSink& sink = sinks.last();
+        ASSERT_EQ(sink.pullAll(), 1000u);
+        QTest::qWait(10);
         ASSERT_EQ(isRunning(f.queue), 1u); // starved, not stopped
         AudioQueueStop(f.queue, immediate);
+        EXPECT_EQ(sink.pullAll(), 221u);
         ASSERT_TRUE(QTest::qWaitFor([&] { return isRunning(f.queue) == 0; }, 5000));
-        EXPECT_EQ(audio::outputStatistics().framesHandedToSink, before + 1000 + 221) << immediate;
+
+        // The buffer at its level, then 5 ms (221 frames) fading to silence.
+        const std::vector<std::int16_t> heard = sink.shorts();
+        ASSERT_EQ(heard.size(), 2 * (1000u + 221u));
+        EXPECT_EQ(heard[2 * 999], 1000);
+        EXPECT_LT(heard[2 * 1000], 1000);
+        for (std::size_t i = 1000; i < 1221; ++i) {
+            EXPECT_LE(heard[2 * i], heard[2 * (i - 1)]) << i;
+            EXPECT_EQ(heard[2 * i], heard[2 * i + 1]) << i;
+        }
+        EXPECT_EQ(heard[2 * 1220], 0);
     }
     // A wave already at rest has nothing to fade: the stop is over at once.
     Fixture silent(1, 1000);
     std::memset(silent.buffers[0]->mAudioData, 0, 4000);
-    const std::int64_t before = audio::outputStatistics().framesHandedToSink;
     silent.enqueueAll();
     AudioQueueStart(silent.queue, nullptr);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return audio::outputStatistics().framesHandedToSink == before + 1000; }, 5000));
+    ASSERT_EQ(sinks.last().pullAll(), 1000u);
     AudioQueueStop(silent.queue, true);
+    EXPECT_EQ(sinks.last().pullAll(), 0u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return isRunning(silent.queue) == 0; }, 5000));
-    EXPECT_EQ(audio::outputStatistics().framesHandedToSink, before + 1000);
-    AudioQueueDispose(silent.queue, true);
-    silent.queue = nullptr;
+}
 
-    // Each stop: the buffer at its level, then 5 ms (221 frames) fading to silence.
-    const Sound sound = capture.finish();
-    ASSERT_EQ(sound.frames(), 2 * (1000u + 221u) + 1000u);
-    for (const std::size_t start : { std::size_t(0), std::size_t(1221) }) {
-        SCOPED_TRACE(start);
-        EXPECT_EQ(sound.samples[2 * (start + 999)], 1000 / 32768.0f);
-        EXPECT_LT(sound.samples[2 * (start + 1000)], 1000 / 32768.0f);
-        for (std::size_t i = start + 1000; i < start + 1221; ++i) {
-            EXPECT_LE(sound.samples[2 * i], sound.samples[2 * (i - 1)]) << i;
-            EXPECT_EQ(sound.samples[2 * i], sound.samples[2 * i + 1]) << i;
-        }
-        EXPECT_EQ(sound.samples[2 * (start + 1220)], 0.0f);
-    }
+// A removed listener hears nothing more; another one, with other user data, does.
+TEST_F(AudioQueueTest, ARemovedListenerIsNotCalled)
+{
+    FakeSinks sinks;
+    Fixture f(1, 1000);
+    Recorder other;
+    AudioQueueAddPropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &f.recorder);
+    AudioQueueAddPropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &other);
+    EXPECT_EQ(
+        AudioQueueRemovePropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &f.recorder),
+        noErr);
+    EXPECT_EQ(
+        AudioQueueRemovePropertyListener(f.queue, kAudioQueueProperty_MagicCookie, countListener, &other),
+        kAudioQueueErr_InvalidProperty);
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.listenerCalls == 1; }, 2000));
+    QTest::qWait(20);
+    EXPECT_EQ(f.recorder.listenerCalls, 0);
 }
 
 TEST_F(AudioQueueTest, VolumeScalesWhatIsHeard)
@@ -228,6 +245,36 @@ TEST_F(AudioQueueTest, VolumeScalesWhatIsHeard)
     ASSERT_GE(sound.frames(), 1000u);
     EXPECT_EQ(sound.samples[0], 500 / 32768.0f);
     EXPECT_EQ(sound.samples[1999], 500 / 32768.0f);
+}
+
+// With a ramp time set, a new volume is reached along an equal-power curve over
+// that long, from the next frame heard; without one it applies at once.
+TEST_F(AudioQueueTest, AVolumeWithARampTimeGlidesThereOnAnEqualPowerCurve)
+{
+    FakeSinks sinks;
+    Fixture f(1, 8820); // 0.2 s at 1000
+    AudioQueueParameterValue rampTime = -1;
+    EXPECT_EQ(AudioQueueGetParameter(f.queue, kAudioQueueParam_VolumeRampTime, &rampTime), noErr);
+    EXPECT_EQ(rampTime, 0.0f);
+    EXPECT_EQ(AudioQueueSetParameter(f.queue, kAudioQueueParam_VolumeRampTime, -1.0f),
+        kAudioQueueErr_InvalidParameter);
+    f.enqueueAll();
+    AudioQueueStart(f.queue, nullptr);
+    FakeSink& sink = sinks.last();
+    ASSERT_EQ(sink.pull(1000), 1000u);
+    EXPECT_EQ(AudioQueueSetParameter(f.queue, kAudioQueueParam_VolumeRampTime, 0.1f), noErr);
+    EXPECT_EQ(AudioQueueSetParameter(f.queue, kAudioQueueParam_Volume, 0.0f), noErr);
+    sink.pullAll();
+    const std::vector<std::int16_t> heard = sink.shorts();
+    ASSERT_EQ(heard.size(), 2 * 8820u);
+    EXPECT_EQ(heard[2 * 999], 1000);
+    for (const std::size_t step : { 0u, 1000u, 2205u, 3307u, 4408u }) {
+        const double expected = 1000 * std::cos(double(step + 1) / 4410.0 * 1.5707963267948966);
+        EXPECT_NEAR(heard[2 * (1000 + step)], expected, 1.0) << step;
+        EXPECT_EQ(heard[2 * (1000 + step)], heard[2 * (1000 + step) + 1]);
+    }
+    for (std::size_t i = 1000 + 4410; i < 8820; ++i)
+        ASSERT_EQ(heard[2 * i], 0) << i;
 }
 
 TEST_F(AudioQueueTest, LevelsNeedMeteringAndMeasureEachChannel)
@@ -282,23 +329,24 @@ TEST_F(AudioQueueTest, RefusesWhatItCannotPlay)
 // Paced by the clock, a paused queue takes nothing until it resumes.
 TEST(AudioQueuePacing, PauseHoldsTheClockSinkUntilResumed)
 {
-    audio::useNullSink(audio::Pacing::RealTime);
-    audio::resetOutputStatistics();
+    QTemporaryDir dir;
+    audio::useCaptureSink(dir.filePath(QStringLiteral("paced.wav")), audio::Pacing::RealTime);
     Fixture f(2, 44100); // two seconds
     f.enqueueAll();
     AudioQueueStart(f.queue, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink > 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return audio::capturedFrames() > 0; }, 2000));
     AudioQueuePause(f.queue);
     QTest::qWait(30);
-    const std::int64_t paused = audio::outputStatistics().framesHandedToSink;
-    QTest::qWait(150);
-    EXPECT_EQ(audio::outputStatistics().framesHandedToSink, paused);
+    const std::int64_t paused = audio::capturedFrames();
+    QTest::qWait(600);
+    EXPECT_EQ(audio::capturedFrames(), paused);
     EXPECT_LT(paused, 88200); // not taken all at once
     AudioQueueStart(f.queue, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return audio::outputStatistics().framesHandedToSink > paused; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return audio::capturedFrames() > paused; }, 2000));
     AudioQueueDispose(f.queue, true);
     f.queue = nullptr;
     EXPECT_TRUE(audio::waitUntilOutputIdle(5000));
+    audio::useNullSink(audio::Pacing::Unpaced);
 }
 
 } // namespace

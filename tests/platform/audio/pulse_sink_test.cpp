@@ -1,14 +1,21 @@
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioQueue.h"
+#include "platform/audio/AudioSession.h"
+#include "platform/foundation/RunLoop.h"
 #include "support/AudioFixtures.h"
 #include "support/PulseServer.h"
 #include "system/player/AudioPlayer.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sndfile.h>
+#include <unordered_map>
 
 using namespace testaudio;
 
@@ -35,7 +42,6 @@ protected:
             started = server->restart();
         ASSERT_TRUE(started) << server->log().toStdString();
         audio::useServerSink();
-        audio::resetOutputStatistics();
     }
     void TearDown() override
     {
@@ -48,6 +54,14 @@ protected:
         const QString path = dir.filePath(QString::fromUtf8(name));
         EXPECT_TRUE(writeWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(frames, 2, 44100)));
         return path;
+    }
+    // The file's samples as the server plays them.
+    static std::vector<std::int16_t> shortsOf(const QString& path)
+    {
+        std::vector<std::int16_t> samples;
+        for (const float value : readSound(path).samples)
+            samples.push_back(std::int16_t(std::lround(value * 32768.0f)));
+        return samples;
     }
     void play(const QString& path)
     {
@@ -76,19 +90,46 @@ std::vector<std::int16_t> toShorts(const QByteArray& raw)
     return samples;
 }
 
+bool heard(const QByteArray& raw)
+{
+    return std::any_of(raw.begin(), raw.end(), [](char byte) { return byte != 0; });
+}
+
+// Where in the recording (a sample index, at a frame) the file's first frame
+// would be, found by the 64 frames from `from` on; the recording's size when they
+// are not there.
+std::size_t soundStart(
+    const std::vector<std::int16_t>& recorded, const std::vector<std::int16_t>& file, std::size_t from = 0)
+{
+    const auto first = file.begin() + std::ptrdiff_t(2 * from);
+    for (std::size_t i = 2 * from; i + 2 * 64 < recorded.size(); i += 2) {
+        if (std::equal(first, first + 2 * 64, recorded.begin() + std::ptrdiff_t(i)))
+            return i - 2 * from;
+    }
+    return recorded.size();
+}
+
+// How many samples from `start` on repeat the file back to back, bit for bit,
+// from its sample `inFile` on.
+std::size_t loopedSamples(const std::vector<std::int16_t>& recorded, std::size_t start,
+    const std::vector<std::int16_t>& file, std::size_t inFile = 0)
+{
+    std::size_t i = 0;
+    while (start + i < recorded.size() && recorded[start + i] == file[(inFile + i) % file.size()])
+        ++i;
+    return i;
+}
+
 TEST_F(PulseSinkTest, LoopingWavRecordedFromTheServerMatchesTheFileAcrossTheJoints)
 {
     const std::size_t frames = 44100 * 3 / 10 + 11;
     const QString path = makeWav("loop.wav", frames);
-    std::vector<std::int16_t> file;
-    for (const float value : readSound(path).samples)
-        file.push_back(std::int16_t(std::lround(value * 32768.0f)));
+    const std::vector<std::int16_t> file = shortsOf(path);
 
     auto recorder = server->record();
     ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
     play(path);
-    ASSERT_TRUE(QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink > 0; }, 5000));
-    EXPECT_EQ(audio::outputStatistics().serverStreams, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 5000));
     QTest::qWait(1400); // four passes and more
     stopPlayer();
     audio::waitUntilOutputIdle(5000);
@@ -120,11 +161,12 @@ TEST_F(PulseSinkTest, LosingTheServerGoesOnIntoTheNullSinkAndTheNextQueueTriesAg
 {
     const QString path = makeWav("long.wav", 44100 * 2);
     play(path);
-    ASSERT_TRUE(QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink > 0; }, 5000));
-    ASSERT_EQ(audio::outputStatistics().serverStreams, 1);
+    {
+        auto recorder = server->record();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 5000));
+    }
 
     server->kill();
-    ASSERT_TRUE(QTest::qWaitFor([] { return audio::outputStatistics().serverFallbacks == 1; }, 5000));
     // Buffers keep coming back, at the pace of the clock.
     const SInt64 position = player->startingPacketNumber();
     EXPECT_TRUE(QTest::qWaitFor([&] { return player->startingPacketNumber() != position; }, 3000));
@@ -137,10 +179,8 @@ TEST_F(PulseSinkTest, LosingTheServerGoesOnIntoTheNullSinkAndTheNextQueueTriesAg
     // plays into the null sink.
     bool reached = false;
     for (int attempt = 0; attempt < 30 && !reached; ++attempt) {
-        audio::resetOutputStatistics();
         play(path);
-        reached = QTest::qWaitFor([] { return audio::outputStatistics().framesHandedToSink > 0; }, 2000)
-            && audio::outputStatistics().serverStreams == 1;
+        reached = QTest::qWaitFor([&] { return heard(recorder->data()); }, 2000);
         if (!reached) {
             stopPlayer();
             QTest::qWait(500);
@@ -153,6 +193,268 @@ TEST_F(PulseSinkTest, LosingTheServerGoesOnIntoTheNullSinkAndTheNextQueueTriesAg
     const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
     EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](std::int16_t s) { return s != 0; }))
         << "nothing was heard after the server came back";
+}
+
+// The server holds about two seconds ahead, yet a stop is heard at once: what it
+// holds is overwritten from just past what plays with the ramp-out of that very
+// sound. The recording goes on bit for bit up to where the ramp begins, the ramp
+// scales the same wave down to silence over 5 ms, and the sound lasts no more than
+// 10 ms longer than from its tap to its stop: the stop is heard as soon after it
+// as the tap was, or sooner (a few milliseconds on PulseAudio here).
+TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
+{
+    const QString path = makeWav("long.wav", 44100 * 4);
+    const std::vector<std::int16_t> file = shortsOf(path);
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    // A tap while another sound plays, as a user taps from one sound to the next.
+    const QString before = dir.filePath(QStringLiteral("before.wav"));
+    ASSERT_TRUE(writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
+    play(before);
+    QTest::qWait(400);
+    stopPlayer();
+    QElapsedTimer clock;
+    clock.start();
+    play(path);
+    QTest::qWait(1500);
+    const qint64 stoppedAt = clock.nsecsElapsed();
+    stopPlayer();
+    QTest::qWait(600);
+    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
+
+    // Its first milliseconds are heard together with the end of the sound before.
+    const std::size_t start = soundStart(recorded, file, 441);
+    ASSERT_LT(start, recorded.size()) << "the sound was not found";
+    const std::size_t same = 2 * 441 + loopedSamples(recorded, start + 2 * 441, file, 2 * 441);
+    const std::size_t rampFrames = 221;
+    ASSERT_GE(recorded.size(), start + same + 2 * rampFrames);
+    // The ramp: frame i after the last unchanged one is the file's frame there,
+    // scaled by 1 - (i + 1) / 221, then silence.
+    const std::size_t rampStart = (start + same) / 2 * 2; // a frame's first sample
+    const std::size_t inFile = rampStart - start;
+    for (std::size_t i = 0; i < rampFrames; ++i) {
+        const double gain = 1.0 - double(i + 1) / double(rampFrames);
+        for (std::size_t c = 0; c < 2; ++c) {
+            const double expected = file[(inFile + 2 * i + c) % file.size()] * gain;
+            ASSERT_NEAR(recorded[rampStart + 2 * i + c], expected, 1.0) << "ramp frame " << i;
+        }
+    }
+    for (std::size_t i = rampStart + 2 * rampFrames; i < recorded.size(); ++i)
+        ASSERT_EQ(recorded[i], 0) << "sound after the ramp, " << (i - rampStart) / 2 << " frames on";
+
+    const double heardMilliseconds = double(rampStart - start) / 2 / 44.1;
+    const double playedMilliseconds = double(stoppedAt) / 1e6;
+    EXPECT_LT(heardMilliseconds, playedMilliseconds + 10)
+        << "heard " << heardMilliseconds << " ms of a sound stopped " << playedMilliseconds
+        << " ms after the tap";
+    EXPECT_GT(heardMilliseconds, playedMilliseconds - 50); // a slow start, not a late stop
+}
+
+// Buffers are refilled on the main thread; a stall there of more than a second
+// (a blocking call posted to the main loop) is not heard: the loop recorded from
+// the server is bit for bit the file, pass after pass, through the stall.
+TEST_F(PulseSinkTest, AMainThreadStallOfOverASecondLeavesNoGap)
+{
+    const std::size_t frames = 44100 * 3 / 10 + 7;
+    const QString path = makeWav("loop.wav", frames);
+    const std::vector<std::int16_t> file = shortsOf(path);
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    play(path);
+    QTest::qWait(700);
+    CFRunLoopGetCurrent()->perform([] { QThread::msleep(1200); });
+    QTest::qWait(1300 + 700);
+    stopPlayer();
+    QTest::qWait(500);
+    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
+
+    const std::size_t start = soundStart(recorded, file);
+    ASSERT_LT(start, recorded.size()) << "the sound was not found";
+    const double loopedSeconds = double(loopedSamples(recorded, start, file)) / 2 / 44100;
+    EXPECT_GT(loopedSeconds, 2.4) << "the loop broke off after " << loopedSeconds << " s";
+}
+
+// A sound of 64 frames (1.5 ms) repeats back to back: each buffer holds one pass,
+// and buffers go back to be refilled as soon as the server holds them.
+TEST_F(PulseSinkTest, AVeryShortLoopRepeatsWithoutGaps)
+{
+    const QString path = makeWav("click.wav", 64);
+    const std::vector<std::int16_t> file = shortsOf(path);
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    play(path);
+    QTest::qWait(1200);
+    stopPlayer();
+    QTest::qWait(500);
+    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
+
+    const std::size_t start = soundStart(recorded, file);
+    ASSERT_LT(start, recorded.size()) << "the sound was not found";
+    const double loopedSeconds = double(loopedSamples(recorded, start, file)) / 2 / 44100;
+    EXPECT_GT(loopedSeconds, 1.0) << "the loop broke off after " << loopedSeconds << " s";
+}
+
+// The server goes away while a sound loops and comes back on the same socket: the
+// queue, which went on at the pace of the clock meanwhile, is heard again without
+// a tap, going on with the loop.
+TEST_F(PulseSinkTest, TheLoopComesBackByItselfWhenTheServerReturns)
+{
+    const std::size_t frames = 44100 / 2 + 3;
+    const QString path = makeWav("loop.wav", frames);
+    const std::vector<std::int16_t> file = shortsOf(path);
+    {
+        auto recorder = server->record();
+        ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+        play(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 5000));
+    }
+    server->kill();
+    QTest::qWait(1500);
+    ASSERT_TRUE(server->restart()) << server->log().toStdString();
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 5000))
+        << "nothing was heard after the server came back";
+    EXPECT_LT(clock.elapsed(), 2500);
+    QTest::qWait(1200);
+    stopPlayer();
+    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
+
+    // What is heard is the loop, from wherever the queue was: a run of samples
+    // found in the file goes on through the file, wrapping at its end, for a pass.
+    std::unordered_map<std::uint64_t, std::size_t> where;
+    for (std::size_t i = 0; i + 4 <= file.size(); i += 2) {
+        std::uint64_t key = 0;
+        std::memcpy(&key, file.data() + i, 8);
+        where.emplace(key, i);
+    }
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i + 4 <= recorded.size() && longest < file.size(); i += 2) {
+        std::uint64_t key = 0;
+        std::memcpy(&key, recorded.data() + i, 8);
+        const auto found = where.find(key);
+        if (key == 0 || found == where.end())
+            continue;
+        std::size_t n = 0;
+        while (i + n < recorded.size() && recorded[i + n] == file[(found->second + n) % file.size()])
+            ++n;
+        longest = std::max(longest, n);
+        i += n / 2 * 2;
+    }
+    EXPECT_GE(longest, file.size()) << "no whole pass of the loop was heard after the server came back";
+}
+
+std::vector<UInt32> interruptions;
+std::vector<Qt::HANDLE> interruptionThreads;
+void noteInterruption(void*, UInt32 state)
+{
+    interruptions.push_back(state);
+    interruptionThreads.push_back(QThread::currentThreadId());
+}
+
+// The server's policy (here module-role-cork) asks music to pause while a call
+// plays, and lets it go on after: the sound is held meanwhile, and the audio
+// session's interruption listener hears both, on the run loop.
+TEST_F(PulseSinkTest, ACorkRequestReachesTheAudioSessionsInterruptionListener)
+{
+    const auto pactl = [&](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("pactl"), arguments);
+        return process.waitForFinished(5000) && process.exitCode() == 0;
+    };
+    if (!pactl({ "load-module", "module-role-cork" }))
+        GTEST_SKIP() << "the server has no module-role-cork";
+    AudioSessionInitialize(nullptr, nullptr, noteInterruption, nullptr);
+    interruptions.clear();
+    play(makeWav("music.wav", 44100 * 3));
+    QTest::qWait(300);
+
+    QProcess call;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
+    call.setProcessEnvironment(environment);
+    call.start(QStringLiteral("paplay"),
+        { QStringLiteral("--property=media.role=phone"), makeWav("call.wav", 44100 / 2) });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !interruptions.empty(); }, 5000)) << "no interruption began";
+    EXPECT_EQ(interruptions.front(), kAudioSessionBeginInterruption);
+    ASSERT_TRUE(call.waitForFinished(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return interruptions.size() >= 2; }, 5000))
+        << "the interruption never ended";
+    EXPECT_EQ(interruptions[1], kAudioSessionEndInterruption);
+    for (Qt::HANDLE thread : interruptionThreads)
+        EXPECT_EQ(thread, QThread::currentThreadId());
+    pactl({ "unload-module", "module-role-cork" });
+    stopPlayer();
+}
+
+// A glide is heard from when it is asked for, although the server holds about two
+// seconds already written at full level: what it holds is rewritten along the
+// curve. The recording follows the file bit for bit, then the file scaled by the
+// equal-power curve over one second, then silence.
+TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
+{
+    const QString path = makeWav("long.wav", 44100 * 5);
+    const std::vector<std::int16_t> file = shortsOf(path);
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    // A tap while another sound plays, as in the stop's test.
+    const QString before = dir.filePath(QStringLiteral("before.wav"));
+    ASSERT_TRUE(writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
+    play(before);
+    QTest::qWait(400);
+    stopPlayer();
+    QElapsedTimer clock;
+    clock.start();
+    play(path);
+    QTest::qWait(1200);
+    const double askedAt = double(clock.nsecsElapsed()) / 1e6;
+    AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_VolumeRampTime, 1.0f);
+    AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_Volume, 0.0f);
+    QTest::qWait(1600);
+    stopPlayer();
+    QTest::qWait(300);
+    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
+
+    const std::size_t start = soundStart(recorded, file, 441);
+    ASSERT_LT(start, recorded.size()) << "the sound was not found";
+    // The first frames of the curve differ from the file by less than rounding:
+    // the curve's start is where it fits the recording best, up to 0.1 s before
+    // the first sample that differs.
+    const std::size_t unchanged = 2 * 441 + loopedSamples(recorded, start + 2 * 441, file, 2 * 441);
+    const auto worstError = [&](std::size_t glideStart) {
+        double worst = 0;
+        for (std::size_t step = 0; step < 44100 && glideStart + 2 * step + 1 < recorded.size(); step += 97) {
+            const double gain = std::cos(double(step + 1) / 44100.0 * 1.5707963267948966);
+            const double expected = file[(glideStart - start + 2 * step) % file.size()] * gain;
+            worst = std::max(worst, std::abs(recorded[glideStart + 2 * step] - expected));
+        }
+        return worst;
+    };
+    std::size_t glideStart = start + unchanged / 2 * 2;
+    double best = worstError(glideStart);
+    for (std::size_t back = 1; back < 4410 && back * 2 <= unchanged; ++back) {
+        const double error = worstError(start + unchanged / 2 * 2 - 2 * back);
+        if (error < best) {
+            best = error;
+            glideStart = start + unchanged / 2 * 2 - 2 * back;
+        }
+    }
+    // Within rounding; a slow machine leaves its first milliseconds as they were,
+    // less than a part in a thousand above the curve.
+    EXPECT_LE(best, 1.0 + 32768 * 1e-3) << "the sound does not follow the curve";
+    const double heardFor = double(glideStart - start) / 2 / 44.1;
+    // Heard as soon after it was asked for as the sound was after its tap, or
+    // sooner (PipeWire starts a sound a graph cycle late, 10-20 ms here).
+    EXPECT_LT(heardFor, askedAt + 10.0)
+        << "the glide began " << heardFor << " ms into a sound asked to glide at " << askedAt << " ms";
+    EXPECT_GT(heardFor, askedAt - 50.0);
+    for (std::size_t i = glideStart + 2 * 44100; i < recorded.size(); ++i)
+        ASSERT_EQ(recorded[i], 0) << "sound after the glide, " << (i - glideStart) / 2 << " frames on";
 }
 
 } // namespace

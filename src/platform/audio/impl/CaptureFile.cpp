@@ -57,12 +57,18 @@ void CaptureFile::write(
     m_written = true;
     if (format == m_format) {
         if (format.type == SampleType::Int16)
-            sf_writef_short(m_file, reinterpret_cast<const short*>(samples), sf_count_t(frames));
+            m_frames += sf_writef_short(m_file, reinterpret_cast<const short*>(samples), sf_count_t(frames));
         else
-            sf_writef_float(m_file, reinterpret_cast<const float*>(samples), sf_count_t(frames));
+            m_frames += sf_writef_float(m_file, reinterpret_cast<const float*>(samples), sf_count_t(frames));
         return;
     }
     writeConverted(format, samples, frames, conversion);
+}
+
+std::int64_t CaptureFile::framesWritten()
+{
+    std::lock_guard lock(m_mutex);
+    return m_frames;
 }
 
 // Another format than the file's: channels are mapped (the last one repeated, or
@@ -112,13 +118,13 @@ void CaptureFile::writeConverted(
 
     const std::size_t outFrames = resampled.size() / std::size_t(outChannels);
     if (m_format.type == SampleType::Float32) {
-        sf_writef_float(m_file, resampled.data(), sf_count_t(outFrames));
+        m_frames += sf_writef_float(m_file, resampled.data(), sf_count_t(outFrames));
         return;
     }
     std::vector<short> shorts(resampled.size());
     for (std::size_t i = 0; i < resampled.size(); ++i)
         shorts[i] = short(std::clamp(std::lround(resampled[i] * 32768.0f), -32768L, 32767L));
-    sf_writef_short(m_file, shorts.data(), sf_count_t(outFrames));
+    m_frames += sf_writef_short(m_file, shorts.data(), sf_count_t(outFrames));
 }
 
 } // namespace audio

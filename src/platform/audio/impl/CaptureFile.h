@@ -29,6 +29,8 @@ public:
     CaptureFile& operator=(const CaptureFile&) = delete;
 
     void write(const OutputFormat& format, const char* samples, std::size_t frames, Conversion& conversion);
+    // Frames in the file so far.
+    std::int64_t framesWritten();
 
 private:
     CaptureFile(QString path, SNDFILE* file, const OutputFormat& format);
@@ -41,6 +43,7 @@ private:
     SNDFILE* m_file;
     OutputFormat m_format;
     bool m_written = false;
+    std::int64_t m_frames = 0;
 };
 
 } // namespace audio

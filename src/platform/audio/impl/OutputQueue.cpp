@@ -1,7 +1,5 @@
 #include "platform/audio/impl/OutputQueue.h"
 
-#include "platform/audio/impl/OutputEngine.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -23,11 +21,10 @@ template <class T> OSStatus copyOut(const T& value, void* data, UInt32* ioSize)
 
 } // namespace
 
-OutputQueue::OutputQueue(AudioQueueRef handle, const AudioStreamBasicDescription& format,
+OutputQueue::OutputQueue(AudioQueueRef handle, const AudioStreamBasicDescription& /*format*/,
     std::unique_ptr<PacketDecoder> decoder, AudioQueueOutputCallback callback, void* userData,
     CFRunLoopRef runLoop)
     : m_handle(handle)
-    , m_format(format)
     , m_decoder(std::move(decoder))
     , m_callback(callback)
     , m_userData(userData)
@@ -52,7 +49,7 @@ OutputQueue::OutputQueue(AudioQueueRef handle, const AudioStreamBasicDescription
         });
     };
     m_stream->setEvents(std::move(events));
-    OutputEngine::instance().attach(m_stream);
+    m_sink = makeSink(m_stream);
 }
 
 OutputQueue::~OutputQueue()
@@ -66,6 +63,12 @@ void OutputQueue::dispose(bool immediate)
         return;
     *m_alive = false;
     m_stream->detach(!immediate);
+    if (immediate)
+        m_sink->cutOff();
+    else
+        m_sink->wake();
+    // The sink plays the ramp-out, or what is left, to its end.
+    retireSink(std::move(m_sink));
 }
 
 bool OutputQueue::owns(AudioQueueBufferRef buffer) const
@@ -90,17 +93,6 @@ OSStatus OutputQueue::allocateBuffer(UInt32 bytes, AudioQueueBufferRef* outBuffe
     return noErr;
 }
 
-OSStatus OutputQueue::freeBuffer(AudioQueueBufferRef buffer)
-{
-    if (!owns(buffer))
-        return kAudioQueueErr_InvalidBuffer;
-    if (m_enqueued.count(buffer) > 0)
-        return kAudioQueueErr_BufferInQueue;
-    std::erase_if(
-        m_buffers, [buffer](const std::unique_ptr<Buffer>& owned) { return &owned->buffer == buffer; });
-    return noErr;
-}
-
 OSStatus OutputQueue::enqueue(
     AudioQueueBufferRef buffer, UInt32 descriptionCount, const AudioStreamPacketDescription* descriptions)
 {
@@ -119,6 +111,7 @@ OSStatus OutputQueue::enqueue(
         buffer->mAudioData, buffer->mAudioDataByteSize, descriptionCount, descriptions, samples);
     m_enqueued.insert(buffer);
     m_stream->append(buffer, std::move(samples));
+    m_sink->wake();
     return noErr;
 }
 
@@ -126,6 +119,7 @@ OSStatus OutputQueue::start()
 {
     m_stopping = false;
     m_stream->start();
+    m_sink->wake();
     setRunning(true);
     return noErr;
 }
@@ -133,6 +127,7 @@ OSStatus OutputQueue::start()
 OSStatus OutputQueue::pause()
 {
     m_stream->pause();
+    m_sink->cutOff();
     return noErr;
 }
 
@@ -142,6 +137,10 @@ OSStatus OutputQueue::stop(bool immediate)
     // What is enqueued is decoded already; a later start begins a new stream.
     m_decoder->reset();
     m_stream->stop(immediate);
+    if (immediate)
+        m_sink->cutOff();
+    else
+        m_sink->wake();
     return noErr;
 }
 
@@ -198,7 +197,19 @@ OSStatus OutputQueue::setVolume(Float32 volume)
     if (!std::isfinite(volume))
         return kAudioQueueErr_InvalidParameter;
     m_volume = std::clamp(volume, 0.0f, 1.0f);
-    m_stream->setVolume(m_volume);
+    if (m_volumeRampTime > 0)
+        m_sink->glide(m_volume, std::size_t(double(m_volumeRampTime) * m_stream->format().rate));
+    else
+        m_stream->setVolume(m_volume);
+    return noErr;
+}
+
+OSStatus OutputQueue::setVolumeRampTime(Float32 seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 0)
+        return kAudioQueueErr_InvalidParameter;
+    // A day at most: longer is no glide anyone waits for.
+    m_volumeRampTime = std::min(seconds, 86400.0f);
     return noErr;
 }
 
@@ -222,7 +233,6 @@ OSStatus OutputQueue::setProperty(AudioQueuePropertyID id, const void* data, UIn
         m_decoder->setMagicCookie(m_cookie.constData(), size);
         return noErr;
     case kAudioQueueProperty_IsRunning:
-    case kAudioQueueProperty_StreamDescription:
     case kAudioQueueProperty_CurrentLevelMeter:
         return kAudioQueueErr_InvalidPropertyValue;
     default:
@@ -235,8 +245,6 @@ OSStatus OutputQueue::getProperty(AudioQueuePropertyID id, void* data, UInt32* i
     switch (id) {
     case kAudioQueueProperty_IsRunning:
         return copyOut(m_running, data, ioSize);
-    case kAudioQueueProperty_StreamDescription:
-        return copyOut(m_format, data, ioSize);
     case kAudioQueueProperty_EnableLevelMetering:
         return copyOut(UInt32(m_stream->metering() ? 1 : 0), data, ioSize);
     case kAudioQueueProperty_CurrentLevelMeter: {
@@ -261,29 +269,6 @@ OSStatus OutputQueue::getProperty(AudioQueuePropertyID id, void* data, UInt32* i
         if (!m_cookie.isEmpty())
             std::memcpy(data, m_cookie.constData(), std::size_t(m_cookie.size()));
         *ioSize = UInt32(m_cookie.size());
-        return noErr;
-    default:
-        return kAudioQueueErr_InvalidProperty;
-    }
-}
-
-OSStatus OutputQueue::propertySize(AudioQueuePropertyID id, UInt32* size) const
-{
-    if (!size)
-        return kAudioQueueErr_InvalidParameter;
-    switch (id) {
-    case kAudioQueueProperty_IsRunning:
-    case kAudioQueueProperty_EnableLevelMetering:
-        *size = sizeof(UInt32);
-        return noErr;
-    case kAudioQueueProperty_StreamDescription:
-        *size = sizeof(AudioStreamBasicDescription);
-        return noErr;
-    case kAudioQueueProperty_CurrentLevelMeter:
-        *size = UInt32(sizeof(AudioQueueLevelMeterState) * m_stream->format().channels);
-        return noErr;
-    case kAudioQueueProperty_MagicCookie:
-        *size = UInt32(m_cookie.size());
         return noErr;
     default:
         return kAudioQueueErr_InvalidProperty;

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioQueue.h"
 #include "platform/audio/impl/OutputStream.h"
 #include "platform/audio/impl/PacketDecoder.h"
+#include "platform/audio/impl/Sink.h"
 
 #include <QByteArray>
 #include <atomic>
@@ -13,9 +14,9 @@
 namespace audio {
 
 // The queue behind an AudioQueueRef. Enqueued packets are decoded at once, on the
-// caller's thread, into the queue's stream, from which the sink takes them on the
-// output thread; the stream tells when buffers are done and the queue passes that
-// on through its run loop.
+// caller's thread, into the queue's stream, from which its sink takes them when it
+// is asked for sound; the stream tells when buffers are done and the queue passes
+// that on through its run loop.
 class OutputQueue {
 public:
     OutputQueue(AudioQueueRef handle, const AudioStreamBasicDescription& format,
@@ -28,7 +29,6 @@ public:
     void dispose(bool immediate);
 
     OSStatus allocateBuffer(UInt32 bytes, AudioQueueBufferRef* outBuffer);
-    OSStatus freeBuffer(AudioQueueBufferRef buffer);
     OSStatus enqueue(AudioQueueBufferRef buffer, UInt32 descriptionCount,
         const AudioStreamPacketDescription* descriptions);
     OSStatus start();
@@ -36,9 +36,10 @@ public:
     OSStatus stop(bool immediate);
     OSStatus setVolume(Float32 volume);
     Float32 volume() const { return m_volume; }
+    OSStatus setVolumeRampTime(Float32 seconds);
+    Float32 volumeRampTime() const { return m_volumeRampTime; }
     OSStatus setProperty(AudioQueuePropertyID id, const void* data, UInt32 size);
     OSStatus getProperty(AudioQueuePropertyID id, void* data, UInt32* ioSize) const;
-    OSStatus propertySize(AudioQueuePropertyID id, UInt32* size) const;
     OSStatus addListener(AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData);
     OSStatus removeListener(AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData);
 
@@ -59,18 +60,19 @@ private:
     bool owns(AudioQueueBufferRef buffer) const;
 
     const AudioQueueRef m_handle;
-    const AudioStreamBasicDescription m_format;
     std::unique_ptr<PacketDecoder> m_decoder;
     const AudioQueueOutputCallback m_callback;
     void* const m_userData;
     CFRunLoopRef const m_runLoop;
     const std::shared_ptr<std::atomic<bool>> m_alive;
     std::shared_ptr<OutputStream> m_stream;
+    std::shared_ptr<Sink> m_sink;
     std::vector<std::unique_ptr<Buffer>> m_buffers;
     std::set<AudioQueueBufferRef> m_enqueued;
     std::vector<Listener> m_listeners;
     QByteArray m_cookie;
     Float32 m_volume = 1.0f;
+    Float32 m_volumeRampTime = 0.0f;
     UInt32 m_running = 0;
     bool m_stopping = false; // playing out after a stop that was not immediate
 };

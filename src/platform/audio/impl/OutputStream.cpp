@@ -29,23 +29,6 @@ void OutputStream::setEvents(Events events)
         m_events = std::move(events);
 }
 
-void OutputStream::setWake(std::function<void()> wake)
-{
-    std::lock_guard lock(m_mutex);
-    m_wake = std::move(wake);
-}
-
-void OutputStream::wake()
-{
-    std::function<void()> wake;
-    {
-        std::lock_guard lock(m_mutex);
-        wake = m_wake;
-    }
-    if (wake)
-        wake();
-}
-
 std::vector<char> OutputStream::spareStorage()
 {
     std::lock_guard lock(m_mutex);
@@ -60,25 +43,15 @@ std::vector<char> OutputStream::spareStorage()
 void OutputStream::append(BufferTag tag, std::vector<char> samples)
 {
     const std::size_t frames = samples.size() / std::size_t(m_format.bytesPerFrame());
-    bool wasEmpty;
-    {
-        std::lock_guard lock(m_mutex);
-        wasEmpty = m_chunks.empty();
-        m_chunks.push_back({ tag, std::move(samples), frames, 0 });
-    }
-    // A sink that has something left to take is coming back anyway.
-    if (wasEmpty)
-        wake();
+    std::lock_guard lock(m_mutex);
+    m_chunks.push_back({ tag, std::move(samples), frames, 0 });
 }
 
 void OutputStream::start()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_state != State::RampingOut)
-            m_state = State::Running;
-    }
-    wake();
+    std::lock_guard lock(m_mutex);
+    if (m_state != State::RampingOut)
+        m_state = State::Running;
 }
 
 void OutputStream::pause()
@@ -129,37 +102,57 @@ void OutputStream::stop(bool immediate)
         events.buffersDone(std::move(done));
     if (endedNow && events.ended)
         events.ended();
-    wake();
 }
 
 void OutputStream::detach(bool playOut)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_detached = true;
-        m_events = {};
-        if (m_state == State::Running || m_state == State::Draining) {
-            if (playOut) {
-                m_state = m_chunks.empty() ? State::Ended : State::Draining;
-            } else {
-                m_state = State::RampingOut;
-                m_rampTaken = 0;
-            }
-        } else if (m_state != State::RampingOut) {
-            std::vector<BufferTag> done;
-            endLocked(done);
+    std::lock_guard lock(m_mutex);
+    m_detached = true;
+    m_events = {};
+    if (m_state == State::Running || m_state == State::Draining) {
+        if (playOut) {
+            m_state = m_chunks.empty() ? State::Ended : State::Draining;
+        } else {
+            m_state = State::RampingOut;
+            m_rampTaken = 0;
         }
+    } else if (m_state != State::RampingOut) {
+        std::vector<BufferTag> done;
+        endLocked(done);
     }
-    wake();
 }
 
 void OutputStream::setVolume(float volume)
 {
     std::lock_guard lock(m_mutex);
+    m_gliding = false;
     m_volume = std::clamp(volume, 0.0f, 1.0f);
     // Before anything was heard there is nothing to move smoothly from.
     if (m_state == State::Idle)
         m_appliedVolume = m_volume;
+}
+
+void OutputStream::glideVolume(float volume, std::size_t frames, std::size_t offset)
+{
+    std::lock_guard lock(m_mutex);
+    m_glideFrom = m_appliedVolume;
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    m_glideFrames = std::max<std::size_t>(1, frames);
+    m_glideStep = std::min(offset, m_glideFrames);
+    m_gliding = true;
+}
+
+float OutputStream::appliedVolume() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_appliedVolume;
+}
+
+float OutputStream::glideGain(float from, float to, std::size_t step, std::size_t frames)
+{
+    const double x = std::min(1.0, double(step + 1) / double(std::max<std::size_t>(1, frames)));
+    constexpr double halfPi = 1.5707963267948966;
+    return float(from * std::cos(x * halfPi) + to * std::sin(x * halfPi));
 }
 
 void OutputStream::setMetering(bool on)
@@ -298,14 +291,23 @@ void OutputStream::applyGain(char* out, std::size_t frames, std::size_t framesAf
     const bool rampingOut = rampStep > 0;
     const float from = m_appliedVolume;
     const float to = m_volume;
-    m_appliedVolume = to;
-    if (!draining && !rampingOut && from == 1.0f && to == 1.0f)
+    const bool gliding = m_gliding;
+    const std::size_t glideFirst = m_glideStep;
+    if (gliding) {
+        m_glideStep = std::min(m_glideStep + frames, m_glideFrames);
+        m_gliding = m_glideStep < m_glideFrames;
+        m_appliedVolume = m_gliding ? glideGain(m_glideFrom, to, m_glideStep - 1, m_glideFrames) : to;
+    } else {
+        m_appliedVolume = to;
+    }
+    if (!gliding && !draining && !rampingOut && from == 1.0f && to == 1.0f)
         return;
 
     const double ramp = double(m_rampFrames);
     const int channels = m_format.channels;
     for (std::size_t i = 0; i < frames; ++i) {
-        double gain = from + (to - from) * double(i + 1) / double(frames);
+        double gain = gliding ? double(glideGain(m_glideFrom, to, glideFirst + i, m_glideFrames))
+                              : from + (to - from) * double(i + 1) / double(frames);
         if (draining) {
             const std::size_t left = framesAfter + (frames - i); // this frame included
             if (left <= m_rampFrames)

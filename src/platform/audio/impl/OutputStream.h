@@ -11,9 +11,9 @@
 namespace audio {
 
 // The samples one queue has enqueued, on their way to its sink. The queue appends
-// and steers it from its run loop's thread; the sink pulls from the output thread.
-// Pulling applies the volume and the ramps, measures the levels and gives back the
-// buffers whose samples have all been taken.
+// and steers it from its run loop's thread, and tells the sink; the sink pulls when
+// it is asked for sound. Pulling applies the volume and the ramps, measures the
+// levels and gives back the buffers whose samples the output now holds.
 class OutputStream {
 public:
     using BufferTag = void*;
@@ -30,7 +30,6 @@ public:
 
     // Queue side.
     void setEvents(Events events);
-    void setWake(std::function<void()> wake); // the sink's: more to pull
     std::vector<char> spareStorage();
     void append(BufferTag tag, std::vector<char> samples);
     void start();
@@ -41,6 +40,13 @@ public:
     // The queue is gone: no more events; what plays ramps out (or plays out).
     void detach(bool playOut);
     void setVolume(float volume);
+    // Moves the volume to `volume` over `frames` frames on an equal-power curve,
+    // the frames counted from the next one pulled, which is the curve's frame
+    // `offset` (a sink that rewrote what it held has played the curve so far).
+    void glideVolume(float volume, std::size_t frames, std::size_t offset);
+    float appliedVolume() const;
+    // The gain of the glide's frame `step` (0 the first), from `from` to `to`.
+    static float glideGain(float from, float to, std::size_t step, std::size_t frames);
     void setMetering(bool on);
     bool metering() const;
     std::vector<AudioQueueLevelMeterState> levels() const;
@@ -67,7 +73,6 @@ private:
     void keepLastFrame(const char* out, std::size_t frames);
     std::size_t fadeLastFrame(char* out, std::size_t frames, std::size_t rampDone);
     void endLocked(std::vector<BufferTag>& done);
-    void wake();
 
     const OutputFormat m_format;
     const std::size_t m_rampFrames;
@@ -75,11 +80,14 @@ private:
     State m_state = State::Idle;
     bool m_detached = false;
     Events m_events;
-    std::function<void()> m_wake;
     std::deque<Chunk> m_chunks;
     std::vector<std::vector<char>> m_spare;
     float m_volume = 1.0f;
     float m_appliedVolume = 1.0f;
+    bool m_gliding = false;
+    float m_glideFrom = 1.0f;
+    std::size_t m_glideStep = 0;
+    std::size_t m_glideFrames = 0;
     std::size_t m_rampTaken = 0; // frames of the ramp-out already played
     // The last frame handed to the sink, as heard, while the wave is not at rest:
     // a stop that finds nothing left to fade fades this frame out instead.

@@ -1,0 +1,595 @@
+#include "platform/audio/impl/ServerSink.h"
+
+#include "platform/audio/AudioSession.h"
+#include "platform/foundation/Diagnostic.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <pulse/context.h>
+#include <pulse/proplist.h>
+#include <pulse/stream.h>
+#include <pulse/timeval.h>
+#include <utility>
+
+namespace audio {
+
+namespace {
+
+// What the server holds ahead: the program wakes about once a second (when half
+// of it has played) and rides out a main-thread stall of a second or more.
+constexpr std::int64_t kServerBufferMilliseconds = 2000;
+// The device's share of the latency that the stream asks the server for. A
+// cut-off is written into the server's buffer and heard after at most this long
+// on a device that cannot take back what it was given; others take it back.
+constexpr std::int64_t kDeviceMilliseconds = 8;
+// What is kept of the written sound, to ramp out from: more than the server holds.
+constexpr std::int64_t kHistoryMilliseconds = kServerBufferMilliseconds + 500;
+// A cut-off overwrites the server's buffer from this far past its read position,
+// so that the write lands before the device reaches it.
+constexpr std::int64_t kCutMarginMicroseconds = 2000;
+// Silence written after a cut-off's ramp, before the server runs dry.
+constexpr std::int64_t kSilenceMilliseconds = 10;
+// How long the first sound waits for a connection still being made, rather than
+// play its start to nowhere.
+constexpr std::uint64_t kWaitMicroseconds = 500 * 1000;
+// A sink paced by the clock while the server is away wakes this often.
+constexpr std::chrono::microseconds kClockPeriod { 250 * 1000 };
+// A stream that was cut off goes once its ramp and silence were surely heard.
+constexpr std::uint64_t kCloseAfterCutMicroseconds = 100 * 1000;
+// A server that does not say where it reads within this long is not waited for.
+constexpr std::uint64_t kCutAnswerMicroseconds = 300 * 1000;
+
+std::int64_t framesIn(std::int64_t milliseconds, int rate)
+{
+    return milliseconds * rate / 1000;
+}
+
+} // namespace
+
+ServerSink::ServerSink(std::shared_ptr<OutputStream> stream)
+    : m_stream(std::move(stream))
+    , m_frameBytes(std::size_t(m_stream->format().bytesPerFrame()))
+    , m_clock(m_stream->format().rate, kClockPeriod)
+{
+    OutputLoop::Lock lock;
+    OutputLoop& loop = OutputLoop::instance();
+    loop.addClient(this); // a server already there opens the stream now
+    if (m_state == State::Waiting) {
+        if (loop.connecting())
+            m_timer = loop.newTimer(kWaitMicroseconds, onWaitOver, this);
+        else
+            followClock();
+    }
+}
+
+ServerSink::~ServerSink()
+{
+    OutputLoop::Lock lock;
+    close();
+}
+
+bool ServerSink::done() const
+{
+    OutputLoop::Lock lock;
+    return m_state == State::Closed;
+}
+
+void ServerSink::close()
+{
+    if (m_state == State::Closed)
+        return;
+    OutputLoop& loop = OutputLoop::instance();
+    loop.removeClient(this);
+    dropStream();
+    loop.freeTimer(m_timer);
+    m_timer = nullptr;
+    m_state = State::Closed;
+}
+
+void ServerSink::serverReady(pa_context* context)
+{
+    if (m_state != State::Waiting && m_state != State::Clock)
+        return;
+    OutputLoop::instance().freeTimer(m_timer);
+    m_timer = nullptr;
+    m_clock.stop();
+    openStream(context);
+}
+
+void ServerSink::serverAway()
+{
+    if (m_state != State::Opening && m_state != State::Streaming)
+        return;
+    if (m_state == State::Streaming)
+        noteServerFallback();
+    dropStream();
+    followClock();
+}
+
+void ServerSink::openStream(pa_context* context)
+{
+    const OutputFormat& format = m_stream->format();
+    pa_sample_spec spec {};
+    spec.format = format.type == SampleType::Int16 ? PA_SAMPLE_S16LE : PA_SAMPLE_FLOAT32LE;
+    spec.rate = std::uint32_t(format.rate);
+    spec.channels = std::uint8_t(format.channels);
+    if (!pa_sample_spec_valid(&spec))
+        return followClock();
+    // As music, the server's policy may ask it to pause for a call (a cork
+    // request), which reaches the audio session's interruption listener.
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
+    m_server = pa_stream_new_with_proplist(context, "Quorvale", &spec, nullptr, properties);
+    pa_proplist_free(properties);
+    if (!m_server)
+        return followClock();
+    pa_stream_set_state_callback(m_server, onStreamState, this);
+    pa_stream_set_write_callback(m_server, onWrite, this);
+    pa_stream_set_event_callback(m_server, onEvent, this);
+
+    // The server asks for more when half of its buffer has played. Without
+    // latency adjustment it gives the device what is left over, twice the
+    // request subtracted from the buffer: a few milliseconds.
+    const std::int64_t frameBytes = std::int64_t(m_frameBytes);
+    const std::int64_t buffer = framesIn(kServerBufferMilliseconds, format.rate) * frameBytes;
+    const std::int64_t device = framesIn(kDeviceMilliseconds, format.rate) * frameBytes;
+    pa_buffer_attr attributes {};
+    attributes.maxlength = std::uint32_t(-1);
+    attributes.tlength = std::uint32_t(buffer);
+    attributes.minreq = std::uint32_t((buffer - device) / 2 / frameBytes * frameBytes);
+    // A stream starts as soon as it holds a few milliseconds, not a whole buffer.
+    attributes.prebuf = std::uint32_t(framesIn(5, format.rate) * frameBytes);
+    attributes.fragsize = std::uint32_t(-1);
+    m_writeIndex = 0;
+    if (pa_stream_connect_playback(m_server, nullptr, &attributes, PA_STREAM_START_UNMUTED, nullptr, nullptr)
+        < 0) {
+        dropStream();
+        return followClock();
+    }
+    m_state = State::Opening;
+}
+
+void ServerSink::dropStream()
+{
+    if (m_timing) {
+        pa_operation_cancel(m_timing);
+        pa_operation_unref(m_timing);
+        m_timing = nullptr;
+    }
+    if (m_drain) {
+        pa_operation_cancel(m_drain);
+        pa_operation_unref(m_drain);
+        m_drain = nullptr;
+    }
+    OutputLoop::instance().freeTimer(m_closeTimer);
+    m_closeTimer = nullptr;
+    m_finishing = Finishing::No;
+    m_awaitingTiming = false;
+    m_cutWanted = false;
+    if (m_glideWanted) {
+        m_stream->glideVolume(m_glideWanted->to, m_glideWanted->frames, 0);
+        m_glideWanted.reset();
+    }
+    if (!m_server)
+        return;
+    pa_stream_set_write_callback(m_server, nullptr, nullptr);
+    pa_stream_set_event_callback(m_server, nullptr, nullptr);
+    if (pa_stream_get_state(m_server) == PA_STREAM_CREATING) {
+        // A stream that the server is still making cannot be disconnected yet: it
+        // would be made all the same and stay there, silent, for good. It goes as
+        // soon as it is made, and the reference goes with it.
+        pa_stream_set_state_callback(
+            m_server,
+            [](pa_stream* stream, void*) {
+                const pa_stream_state_t state = pa_stream_get_state(stream);
+                if (state == PA_STREAM_READY) {
+                    pa_stream_disconnect(stream);
+                } else if (!PA_STREAM_IS_GOOD(state)) {
+                    pa_stream_set_state_callback(stream, nullptr, nullptr);
+                    pa_stream_unref(stream);
+                }
+            },
+            nullptr);
+    } else {
+        pa_stream_set_state_callback(m_server, nullptr, nullptr);
+        pa_stream_disconnect(m_server);
+        pa_stream_unref(m_server);
+    }
+    m_server = nullptr;
+}
+
+void ServerSink::followClock()
+{
+    m_state = State::Clock;
+    m_clock.stop();
+    onTick(this);
+}
+
+void ServerSink::onStreamState(pa_stream* stream, void* self)
+{
+    auto* sink = static_cast<ServerSink*>(self);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY) {
+        sink->m_state = State::Streaming;
+        noteServerStream();
+        sink->fill();
+    } else if (!PA_STREAM_IS_GOOD(state)) {
+        foundation::diagnostic() << "the sound server stream failed";
+        sink->serverAway();
+    }
+}
+
+void ServerSink::onWrite(pa_stream*, std::size_t, void* self)
+{
+    static_cast<ServerSink*>(self)->fill();
+}
+
+// The server asks the program to be quiet for a while (another program's call)
+// and lets it go on later: the audio session's interruption. As on a hand-held,
+// the sound is held meanwhile (the stream corked, so the queue waits where it
+// is); the server lets a stream go on only once it has corked.
+void ServerSink::onEvent(pa_stream* stream, const char* name, pa_proplist*, void*)
+{
+    const bool cork = std::strcmp(name, PA_STREAM_EVENT_REQUEST_CORK) == 0;
+    if (!cork && std::strcmp(name, PA_STREAM_EVENT_REQUEST_UNCORK) != 0)
+        return;
+    if (pa_operation* operation = pa_stream_cork(stream, cork ? 1 : 0, nullptr, nullptr))
+        pa_operation_unref(operation);
+    notifyAudioSessionInterruption(cork ? kAudioSessionBeginInterruption : kAudioSessionEndInterruption);
+}
+
+void ServerSink::wake()
+{
+    OutputLoop::Lock lock;
+    switch (m_state) {
+    case State::Streaming:
+        fill();
+        break;
+    case State::Clock:
+        onTick(this);
+        break;
+    case State::Waiting:
+    case State::Opening:
+    case State::Closed:
+        finishIfDone();
+        break;
+    }
+}
+
+// The server's buffer is kept full with what the stream has, each buffer's
+// samples written straight into the server's memory.
+void ServerSink::fill()
+{
+    if (m_state != State::Streaming || m_awaitingTiming)
+        return;
+    while (m_stream->isPlaying()) {
+        const std::size_t writable = pa_stream_writable_size(m_server);
+        if (writable == std::size_t(-1) || writable < m_frameBytes)
+            break;
+        void* data = nullptr;
+        std::size_t bytes = writable;
+        if (pa_stream_begin_write(m_server, &data, &bytes) < 0 || !data)
+            break;
+        const std::size_t frames = m_stream->pull(static_cast<char*>(data), bytes / m_frameBytes);
+        if (frames == 0) {
+            pa_stream_cancel_write(m_server);
+            break;
+        }
+        const std::size_t written = frames * m_frameBytes;
+        remember(static_cast<const char*>(data), written);
+        if (pa_stream_write(m_server, data, written, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            break;
+        m_writeIndex += std::int64_t(written);
+        m_heardAnything = true;
+        noteFramesHanded(frames);
+    }
+    finishIfDone();
+}
+
+void ServerSink::remember(const char* data, std::size_t bytes)
+{
+    // Made when the first sound is written: a stream that a quick tap replaced
+    // never needs it.
+    if (m_history.empty())
+        m_history.resize(std::size_t(framesIn(kHistoryMilliseconds, m_stream->format().rate)) * m_frameBytes);
+    const std::size_t size = m_history.size();
+    if (size == 0)
+        return;
+    std::size_t at = std::size_t(m_writeIndex % std::int64_t(size));
+    while (bytes > 0) {
+        const std::size_t n = std::min(bytes, size - at);
+        std::memcpy(m_history.data() + at, data, n);
+        data += n;
+        bytes -= n;
+        at = (at + n) % size;
+    }
+}
+
+// The stream's own ramp-out is taken and dropped: it would follow the server's
+// whole buffer. The sink ramps out from what is heard instead.
+void ServerSink::discardRamp()
+{
+    const std::size_t block = 4096;
+    if (m_scratch.size() < block * m_frameBytes)
+        m_scratch.resize(block * m_frameBytes);
+    while (m_stream->pull(m_scratch.data(), block) > 0) { }
+}
+
+void ServerSink::cutOff()
+{
+    OutputLoop::Lock lock;
+    discardRamp();
+    switch (m_state) {
+    case State::Streaming:
+        if (!m_heardAnything)
+            break;
+        m_cutWanted = true;
+        askWhereTheServerReads();
+        break;
+    case State::Clock:
+        m_clock.dropLead();
+        break;
+    case State::Waiting:
+    case State::Opening:
+    case State::Closed:
+        break;
+    }
+    finishIfDone();
+}
+
+// Where the server reads now is known from its answer, a round trip away.
+void ServerSink::askWhereTheServerReads()
+{
+    if (m_awaitingTiming)
+        return;
+    m_timing = pa_stream_update_timing_info(m_server, onTiming, this);
+    m_awaitingTiming = m_timing != nullptr;
+    if (!m_awaitingTiming)
+        onTiming(m_server, 0, this);
+}
+
+// A glide is heard from now: what the server holds is rewritten along the curve
+// from just past its read position, and the stream goes on along it from there.
+void ServerSink::glide(float volume, std::size_t frames)
+{
+    OutputLoop::Lock lock;
+    const float from = m_stream->appliedVolume();
+    if (m_state != State::Streaming || !m_heardAnything || m_cutWanted || from <= 0.0f) {
+        m_stream->glideVolume(volume, frames, 0);
+        return;
+    }
+    m_glideWanted = Glide { from, volume, frames };
+    askWhereTheServerReads();
+}
+
+void ServerSink::onTiming(pa_stream* stream, int success, void* self)
+{
+    auto* sink = static_cast<ServerSink*>(self);
+    if (sink->m_timing) {
+        pa_operation_unref(sink->m_timing);
+        sink->m_timing = nullptr;
+    }
+    sink->m_awaitingTiming = false;
+    const bool cut = std::exchange(sink->m_cutWanted, false);
+    const std::optional<Glide> glide = std::exchange(sink->m_glideWanted, std::nullopt);
+    const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
+    if (timing && !timing->read_index_corrupt) {
+        // The server's read position has moved on since the answer was made. What
+        // lies before it is the device's already; a write there would be lost on a
+        // device that cannot take back what it was given.
+        const int rate = sink->m_stream->format().rate;
+        const auto bytesFor = [&](std::int64_t microseconds) {
+            return microseconds * rate / 1000000 * std::int64_t(sink->m_frameBytes);
+        };
+        const auto safeIndex = [&] {
+            const std::int64_t age = std::int64_t(pa_timeval_age(&timing->timestamp));
+            return timing->read_index + bytesFor(age) + bytesFor(kCutMarginMicroseconds);
+        };
+        if (cut)
+            sink->writeCutOff(safeIndex());
+        else if (glide)
+            sink->rewriteGlide(safeIndex(), *glide, safeIndex);
+    } else if (cut) {
+        // Without the position the whole buffer is given up: silence at once.
+        if (pa_operation* flush = pa_stream_flush(stream, nullptr, nullptr))
+            pa_operation_unref(flush);
+        sink->m_heardAnything = false;
+    } else if (glide) {
+        sink->m_stream->glideVolume(glide->to, glide->frames, 0);
+    }
+    sink->fill();
+    sink->finishIfDone();
+}
+
+// Overwrites the server's buffer from the index on: the 5 ms ramp-out of what was
+// written there, then a little silence. Writing ends there, so what was written
+// after it is never played.
+void ServerSink::writeCutOff(std::int64_t index)
+{
+    const std::int64_t frameBytes = std::int64_t(m_frameBytes);
+    const std::int64_t oldest = std::max<std::int64_t>(0, m_writeIndex - std::int64_t(m_history.size()));
+    index = std::max(index, oldest);
+    index -= index % frameBytes;
+    m_heardAnything = false;
+    if (index >= m_writeIndex)
+        return; // the server holds nothing more: it is silent already
+    const OutputFormat& format = m_stream->format();
+    const std::int64_t rampFrames = std::max<std::int64_t>(1, std::int64_t(std::lround(format.rate * 0.005)));
+    const std::int64_t frames = std::min(rampFrames, (m_writeIndex - index) / frameBytes);
+    const std::int64_t silence = framesIn(kSilenceMilliseconds, format.rate);
+    std::vector<char> cut(std::size_t((frames + silence) * frameBytes), 0);
+    const std::size_t size = m_history.size();
+    for (std::int64_t i = 0; i < frames * frameBytes; ++i)
+        cut[std::size_t(i)] = m_history[std::size_t((index + i) % std::int64_t(size))];
+    for (std::int64_t i = 0; i < frames; ++i) {
+        const double gain = std::max(0.0, 1.0 - double(i + 1) / double(rampFrames));
+        char* frame = cut.data() + i * frameBytes;
+        for (int c = 0; c < format.channels; ++c) {
+            if (format.type == SampleType::Int16) {
+                std::int16_t sample;
+                std::memcpy(&sample, frame + 2 * c, 2);
+                sample = std::int16_t(std::lround(sample * gain));
+                std::memcpy(frame + 2 * c, &sample, 2);
+            } else {
+                float sample;
+                std::memcpy(&sample, frame + 4 * c, 4);
+                sample = float(sample * gain);
+                std::memcpy(frame + 4 * c, &sample, 4);
+            }
+        }
+    }
+    if (pa_stream_write(m_server, cut.data(), cut.size(), nullptr, index, PA_SEEK_ABSOLUTE) == 0)
+        m_writeIndex = index + std::int64_t(cut.size());
+}
+
+// Rewrites what the server holds from the index on along the glide's curve (the
+// held sound was written at the glide's starting volume), and starts the
+// stream's glide where the held sound ends.
+void ServerSink::rewriteGlide(
+    std::int64_t index, const Glide& glide, const std::function<std::int64_t()>& safeIndexNow)
+{
+    const std::int64_t frameBytes = std::int64_t(m_frameBytes);
+    const std::int64_t oldest = std::max<std::int64_t>(0, m_writeIndex - std::int64_t(m_history.size()));
+    index = std::max(index, oldest);
+    index -= index % frameBytes;
+    const std::int64_t held = std::max<std::int64_t>(0, (m_writeIndex - index) / frameBytes);
+    if (held == 0) {
+        m_stream->glideVolume(glide.to, glide.frames, 0);
+        return;
+    }
+    const OutputFormat& format = m_stream->format();
+    std::vector<char> rewritten(std::size_t(held * frameBytes));
+    const std::size_t size = m_history.size();
+    for (std::size_t i = 0; i < rewritten.size(); ++i)
+        rewritten[i] = m_history[std::size_t((index + std::int64_t(i)) % std::int64_t(size))];
+    for (std::int64_t i = 0; i < held; ++i) {
+        const double gain
+            = OutputStream::glideGain(glide.from, glide.to, std::size_t(i), glide.frames) / glide.from;
+        char* frame = rewritten.data() + i * frameBytes;
+        for (int c = 0; c < format.channels; ++c) {
+            if (format.type == SampleType::Int16) {
+                std::int16_t sample;
+                std::memcpy(&sample, frame + 2 * c, 2);
+                sample = std::int16_t(std::clamp(std::lround(sample * gain), -32768L, 32767L));
+                std::memcpy(frame + 2 * c, &sample, 2);
+            } else {
+                float sample;
+                std::memcpy(&sample, frame + 4 * c, 4);
+                sample = float(sample * gain);
+                std::memcpy(frame + 4 * c, &sample, 4);
+            }
+        }
+    }
+    // Making the curve took time (a slow machine, a sanitizer): the server has read
+    // on, and the frames it has reached meanwhile are heard as they were. The
+    // curve keeps its start; its first frames differ from the old ones by less
+    // than a part in a thousand.
+    std::int64_t skip = std::clamp<std::int64_t>(safeIndexNow() - index, 0, std::int64_t(rewritten.size()));
+    skip -= skip % frameBytes;
+    const char* from = rewritten.data() + skip;
+    const std::size_t bytes = rewritten.size() - std::size_t(skip);
+    // The rewritten sound is kept as written, for a cut-off during the glide.
+    const std::int64_t end = m_writeIndex;
+    m_writeIndex = index + skip;
+    remember(from, bytes);
+    m_writeIndex = end;
+    if (bytes > 0 && pa_stream_write(m_server, from, bytes, nullptr, index + skip, PA_SEEK_ABSOLUTE) == 0)
+        m_stream->glideVolume(glide.to, glide.frames, std::size_t(held));
+    else
+        m_stream->glideVolume(glide.to, glide.frames, 0);
+}
+
+void ServerSink::onDrained(pa_stream*, int, void* self)
+{
+    auto* sink = static_cast<ServerSink*>(self);
+    if (sink->m_drain) {
+        pa_operation_unref(sink->m_drain);
+        sink->m_drain = nullptr;
+    }
+    sink->close();
+}
+
+void ServerSink::onCloseTime(void* self)
+{
+    auto* sink = static_cast<ServerSink*>(self);
+    OutputLoop::instance().freeTimer(sink->m_closeTimer);
+    sink->m_closeTimer = nullptr;
+    sink->close();
+}
+
+// A stream that is finished goes: at once when the server never heard it, after
+// its cut-off was played, or once the server has played out what it holds; and
+// in any case within a bound, whatever the server does (it may have stopped
+// answering).
+void ServerSink::finishIfDone()
+{
+    if (m_state == State::Closed || !m_stream->isFinished())
+        return;
+    if (m_state != State::Streaming || m_writeIndex == 0)
+        return close();
+    if (m_awaitingTiming)
+        return closeAfter(Finishing::AwaitingCut, kCutAnswerMicroseconds);
+    if (m_drain)
+        return;
+    if (!m_heardAnything)
+        return closeAfter(Finishing::CutOff, kCloseAfterCutMicroseconds);
+    // Draining also starts a stream that never held enough to start by itself.
+    m_drain = pa_stream_drain(m_server, onDrained, this);
+    if (!m_drain)
+        return close();
+    closeAfter(Finishing::Draining, std::uint64_t(kServerBufferMilliseconds + 1000) * 1000);
+}
+
+void ServerSink::closeAfter(Finishing stage, std::uint64_t microseconds)
+{
+    if (m_finishing == stage)
+        return;
+    m_finishing = stage;
+    OutputLoop& loop = OutputLoop::instance();
+    if (m_closeTimer)
+        loop.restartTimer(m_closeTimer, microseconds);
+    else
+        m_closeTimer = loop.newTimer(microseconds, onCloseTime, this);
+}
+
+void ServerSink::onWaitOver(void* self)
+{
+    auto* sink = static_cast<ServerSink*>(self);
+    OutputLoop::instance().freeTimer(sink->m_timer);
+    sink->m_timer = nullptr;
+    if (sink->m_state == State::Waiting)
+        sink->followClock();
+}
+
+// Paced by the clock while the server is away: the stream's samples are taken as
+// a device would take them, and heard nowhere.
+void ServerSink::onTick(void* self)
+{
+    auto* sink = static_cast<ServerSink*>(self);
+    if (sink->m_state != State::Clock)
+        return;
+    OutputLoop& loop = OutputLoop::instance();
+    if (!sink->m_stream->isPlaying()) {
+        sink->m_clock.stop();
+        loop.freeTimer(sink->m_timer);
+        sink->m_timer = nullptr;
+        sink->finishIfDone();
+        return;
+    }
+    const std::size_t due = sink->m_clock.due();
+    if (due > 0) {
+        if (sink->m_scratch.size() < due * sink->m_frameBytes)
+            sink->m_scratch.resize(due * sink->m_frameBytes);
+        noteFramesHanded(sink->m_stream->pull(sink->m_scratch.data(), due));
+        sink->m_clock.taken(due);
+    }
+    const auto period = std::uint64_t(kClockPeriod.count());
+    if (sink->m_timer)
+        loop.restartTimer(sink->m_timer, period);
+    else
+        sink->m_timer = loop.newTimer(period, onTick, sink);
+    sink->finishIfDone();
+}
+
+} // namespace audio

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/audio/impl/OutputStream.h"
+
+#include <functional>
+#include <memory>
+
+// The way of one buffer, from the program to the speakers:
+//   AudioQueueEnqueueBuffer: the queue decodes its packets into a chunk of its OutputStream (run loop's
+//   thread)
+//   -> the sink is asked for sound: the server's write request, or the clock of the null and capture sinks
+//   -> OutputStream::pull copies the samples, with volume and ramps, into the server's own memory
+//   (pa_stream_begin_write)
+//   -> the server holds them (about 2 s ahead); the chunk's buffer, now held by the output, is posted to the
+//   run loop
+//   -> the queue calls its output callback with the buffer, and the player refills it.
+namespace audio {
+
+// Where one queue's stream is heard. A sink takes the stream's samples at its own
+// pace, from its own thread or from the caller's, and never calls into the system:
+// what it pulls tells the queue, through its run loop, which buffers are done.
+class Sink {
+public:
+    virtual ~Sink() = default;
+
+    // The stream has something new: samples after running dry, a start, a pause
+    // or a stop. Called on the queue's thread, outside the stream's lock.
+    virtual void wake() = 0;
+    // Heard within a few milliseconds: what the sink holds and has not played yet
+    // is dropped, and what plays now ramps out instead of breaking off. The stream
+    // has already begun its own ramp-out (or paused).
+    virtual void cutOff() = 0;
+    // The volume moves to `volume` over `frames` frames, from what is heard now:
+    // the sink starts the stream's glide, after rewriting what it holds if it
+    // holds much.
+    virtual void glide(float volume, std::size_t frames) = 0;
+    // The stream is finished and what the sink holds has played (or was cut off):
+    // the sink may be destroyed, on the thread that made it.
+    virtual bool done() const = 0;
+};
+
+using SinkFactory = std::function<std::shared_ptr<Sink>(std::shared_ptr<OutputStream>)>;
+
+// The sink that the queues made from now on play into (tests put a fake in place).
+void setSinkFactory(SinkFactory factory);
+std::shared_ptr<Sink> makeSink(std::shared_ptr<OutputStream> stream);
+
+// Keeps a disposed queue's sink until it is done, so that a ramp-out or a play-out
+// is heard to its end; sinks that are done are let go on the next call.
+void retireSink(std::shared_ptr<Sink> sink);
+int liveRetiredSinks();
+
+// Counted by every sink for benchmarks and diagnostics (not for tests).
+void noteFramesHanded(std::size_t frames);
+void noteServerStream();
+void noteServerFallback();
+
+} // namespace audio

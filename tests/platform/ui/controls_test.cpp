@@ -7,6 +7,7 @@
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
+#include "support/EventLoop.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -184,7 +185,7 @@ TEST_F(ControlsTest, AnAlertStaysUntilDismissedWithoutBlockingAndRemovesItself)
     EXPECT_EQ(alert->geometry(), window.rect());
     bool ran = false;
     QTimer::singleShot(20, [&]() { ran = true; });
-    QTRY_VERIFY(ran);
+    EXPECT_TRUE(eventually([&] { return ran; }, 5000));
     ASSERT_FALSE(alert.isNull());
     EXPECT_TRUE(alert->isVisible());
 

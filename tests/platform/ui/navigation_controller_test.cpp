@@ -3,6 +3,7 @@
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
+#include "support/EventLoop.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -146,14 +147,14 @@ TEST_F(NavigationControllerTest, AnAnimatedPushSlidesInAndEndsWithOnlyTheTopScre
     UIView::setAnimationsEnabled(true);
     stack->pushViewController_animated(std::make_unique<Screen>(QStringLiteral("Settings")), true);
     EXPECT_TRUE(stack->isTransitioning());
-    QTRY_VERIFY_WITH_TIMEOUT(!stack->isTransitioning(), 5000);
+    ASSERT_TRUE(eventually([&] { return !stack->isTransitioning(); }, 5000));
     EXPECT_TRUE(stack->topViewController()->view()->isVisible());
     EXPECT_EQ(stack->topViewController()->view()->geometry().topLeft(), QPoint(0, 0));
     EXPECT_FALSE(stack->viewControllers().front()->view()->isVisible());
     // A pop while a push still slides finishes the push first.
     stack->pushViewController_animated(std::make_unique<Screen>(QStringLiteral("Help Menu")), true);
     stack->popViewControllerAnimated(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!stack->isTransitioning(), 5000);
+    ASSERT_TRUE(eventually([&] { return !stack->isTransitioning(); }, 5000));
     EXPECT_EQ(stack->titleLabel()->text(), QStringLiteral("Settings"));
     EXPECT_TRUE(stack->topViewController()->view()->isVisible());
 }

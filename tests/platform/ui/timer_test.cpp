@@ -1,4 +1,5 @@
 #include "platform/foundation/Timer.h"
+#include "support/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -63,7 +64,8 @@ TEST_F(TimerTest, AShortIntervalFiresOnceOnTheRealClock)
     Target target;
     schedule(0.05, &target);
     turnTheLoop();
-    QTRY_COMPARE_WITH_TIMEOUT(target.firings.size(), 1, 10000);
+    ASSERT_TRUE(eventually([&] { return target.firings.size() >= 1; }, 10000));
+    EXPECT_EQ(target.firings.size(), 1);
     QTest::qWait(150);
     EXPECT_EQ(target.firings.size(), 1);
     EXPECT_EQ(NSTimer::pendingTimersForTesting(), 0);
@@ -130,7 +132,8 @@ TEST_F(TimerTest, LeavingTheManualClockRunsPendingTimersForTheirRemainingTime)
     schedule(10.02, &target);
     NSTimer::advanceClockForTesting(10);
     NSTimer::useRealClockForTesting();
-    QTRY_COMPARE_WITH_TIMEOUT(target.firings.size(), 1, 10000);
+    ASSERT_TRUE(eventually([&] { return target.firings.size() >= 1; }, 10000));
+    EXPECT_EQ(target.firings.size(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 #include "platform/ui/UIAlertView.h"
+#include "support/EventLoop.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -68,7 +69,7 @@ TEST_F(HelpViewControllerTest, EachAboutPressShowsANewAlertThatStaysUntilOk)
     // It stays while the event loop runs on.
     bool timerRan = false;
     QTimer::singleShot(0, [&]() { timerRan = true; });
-    QTRY_VERIFY(timerRan);
+    EXPECT_TRUE(eventually([&] { return timerRan; }, 5000));
     EXPECT_TRUE(alert->isVisible());
 
     help->showAbout();

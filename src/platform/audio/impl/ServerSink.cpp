@@ -21,8 +21,12 @@ namespace {
 constexpr std::int64_t kServerBufferMilliseconds = 2000;
 // The device's share of the latency that the stream asks the server for. A
 // cut-off is written into the server's buffer and heard after at most this long
-// on a device that cannot take back what it was given; others take it back.
-constexpr std::int64_t kDeviceMilliseconds = 8;
+// on a device that cannot take back what it was given; others take it back. The
+// server (and, on PipeWire, the whole graph) wakes about once per this period
+// for as long as the sound loops, so it is the night's cost: at 8 ms a private
+// PulseAudio server spent 35-39 s of CPU per hour of sound, at 20 ms 15-16 s,
+// and the stop still left the server within 5 ms.
+constexpr std::int64_t kDeviceMilliseconds = 20;
 // What is kept of the written sound, to ramp out from: more than the server holds.
 constexpr std::int64_t kHistoryMilliseconds = kServerBufferMilliseconds + 500;
 // A cut-off overwrites the server's buffer from this far past its read position,

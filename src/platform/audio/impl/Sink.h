@@ -6,13 +6,10 @@
 #include <memory>
 
 // The way of one buffer, from the program to the speakers:
-//   AudioQueueEnqueueBuffer: the queue decodes its packets into a chunk of its OutputStream (run loop's
-//   thread)
-//   -> the sink is asked for sound: the server's write request, or the clock of the null and capture sinks
-//   -> OutputStream::pull copies the samples, with volume and ramps, into the server's own memory
-//   (pa_stream_begin_write)
-//   -> the server holds them (about 2 s ahead); the chunk's buffer, now held by the output, is posted to the
-//   run loop
+//   AudioQueueEnqueueBuffer: the queue decodes the packets into a chunk of its OutputStream
+//   -> the sink is asked for sound (the server's write request, or the null/capture sink's clock)
+//   -> OutputStream::pull copies the samples, with volume and ramps, into pa_stream_begin_write memory
+//   -> the server holds them (about 2 s ahead), and the chunk's buffer is posted to the run loop
 //   -> the queue calls its output callback with the buffer, and the player refills it.
 namespace audio {
 

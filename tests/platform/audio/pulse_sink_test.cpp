@@ -453,8 +453,16 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
     EXPECT_LT(heardFor, askedAt + 10.0)
         << "the glide began " << heardFor << " ms into a sound asked to glide at " << askedAt << " ms";
     EXPECT_GT(heardFor, askedAt - 50.0);
-    for (std::size_t i = glideStart + 2 * 44100; i < recorded.size(); ++i)
-        ASSERT_EQ(recorded[i], 0) << "sound after the glide, " << (i - glideStart) / 2 << " frames on";
+    // The curve's last milliseconds round to a step of 1, and the fitted start may
+    // sit a few frames early: within 10 ms of its end the glide is within rounding
+    // of silence, and silent after.
+    for (std::size_t i = glideStart + 2 * 44100; i < recorded.size(); ++i) {
+        if (i < glideStart + 2 * (44100 + 441))
+            ASSERT_LE(std::abs(recorded[i]), 1)
+                << "sound at the glide's end, " << (i - glideStart) / 2 << " frames on";
+        else
+            ASSERT_EQ(recorded[i], 0) << "sound after the glide, " << (i - glideStart) / 2 << " frames on";
+    }
 }
 
 } // namespace

@@ -15,8 +15,16 @@ failed=()
 
 # The test presets name their own build directories, so the tests of a directory
 # given here run with the same options spelled out.
+# The tests that play through a private sound server (label "sound") run one at a
+# time after the others: each records real time, and a machine loaded by a dozen
+# other tests can starve a stream that the program keeps fed on a quiet one.
 run_tests() {
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" -j "$jobs" --output-on-failure --no-tests=error -LE soak "${@:2}"
+  local status=0
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" -j "$jobs" --output-on-failure --no-tests=error \
+    -LE 'soak|sound' "${@:2}" || status=1
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --no-tests=error \
+    -L sound "${@:2}" || status=1
+  return $status
 }
 
 cmake --preset default -B "$build"

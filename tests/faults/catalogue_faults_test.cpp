@@ -15,11 +15,11 @@
 
 #include <QFile>
 #include <algorithm>
-#include <sndfile.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -185,7 +185,8 @@ TEST_F(LargeCatalogueScreen, TenThousandAwkwardEntriesAreListedPaintedAndTapped)
 TEST_F(LargeCatalogueScreen, ASoundWhoseNameIsNotUtf8PlaysLikeAnyOther)
 {
     const QString written = container.appDir() + QStringLiteral("/written.wav");
-    ASSERT_TRUE(testaudio::writeWav(written, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testaudio::testSignal(44100 / 2, 2, 44100)));
+    ASSERT_TRUE(testaudio::writeWav(
+        written, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testaudio::testSignal(44100 / 2, 2, 44100)));
     const QByteArray latin1 = QFile::encodeName(container.appDir()) + "/caf\xe9.wav";
     ASSERT_EQ(::rename(QFile::encodeName(written).constData(), latin1.constData()), 0);
     store({ .play = "1" });

@@ -11,8 +11,8 @@ NSBundle& NSBundle::mainBundle()
 OptionalText NSBundle::bundlePath() const
 {
     const QString home = foundation::NSHomeDirectory();
-    const OptionalText entry
-        = foundation::firstApplicationDirectoryEntry(foundation::directoryContentsAtPath(home).value_or(QStringList()));
+    const OptionalText entry = foundation::firstApplicationDirectoryEntry(
+        foundation::directoryContentsAtPath(home).value_or(QStringList()));
     if (!entry)
         return std::nullopt;
     return foundation::stringByAppendingPathComponent(home, *entry);
@@ -33,7 +33,8 @@ OptionalText NSBundle::pathForResource_ofType_inDirectory(
     const OptionalText root = bundlePath();
     if (!root)
         return std::nullopt;
-    const QString folder = directory.isEmpty() ? *root : foundation::stringByAppendingPathComponent(*root, directory);
+    const QString folder
+        = directory.isEmpty() ? *root : foundation::stringByAppendingPathComponent(*root, directory);
     const QString path = foundation::stringByAppendingPathComponent(folder, fileName);
     if (!foundation::isRegularFileAtPath(path))
         return std::nullopt;

@@ -18,7 +18,7 @@ std::int32_t integerValue(const QString& text)
     }
     // Accumulate in 64 bits and stop growing once past the 32-bit range, so a
     // number of any length saturates instead of overflowing.
-    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    constexpr std::int64_t limit = std::int64_t { std::numeric_limits<std::int32_t>::max() } + 1;
     std::int64_t value = 0;
     while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9') {
         if (value <= limit)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 
 // A file URL: the location of a file, made from its path. The system hands these

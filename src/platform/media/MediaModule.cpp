@@ -58,8 +58,8 @@ QString modulePath()
 {
     if (s_modulePath)
         return *s_modulePath;
-    return QDir::cleanPath(QCoreApplication::applicationDirPath()
-        + QStringLiteral("/" QUORVALE_MEDIA_MODULE_RELATIVE_TO_BIN));
+    return QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" QUORVALE_MEDIA_MODULE_RELATIVE_TO_BIN));
 }
 
 void setModulePath(const QString& path)

@@ -25,8 +25,8 @@ OptionalText navTitle;
 
 void resetSharedStateForTesting()
 {
-    for (OptionalText* text : {&strPlay, &strCPlay, &strAuto, &strSeconds, &strMinutes, &strWebViewer,
-             &strDelay, &tHoldS, &tHoldM, &dbPath, &dbFilePath, &AUDIO_TYPE, &navTitle})
+    for (OptionalText* text : { &strPlay, &strCPlay, &strAuto, &strSeconds, &strMinutes, &strWebViewer,
+             &strDelay, &tHoldS, &tHoldM, &dbPath, &dbFilePath, &AUDIO_TYPE, &navTitle })
         text->reset();
     veskTimer = 0;
     pDb = nullptr;

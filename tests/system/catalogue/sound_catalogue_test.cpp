@@ -4,7 +4,6 @@
 #include "system/shell/SharedState.h"
 
 #include <QDir>
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,7 +23,7 @@ std::vector<Sound> catalogueOf(const QStringList& listing)
     EXPECT_EQ(theVesks.size(), theType.size());
     std::vector<Sound> sounds;
     for (qsizetype i = 0; i < theVesks.size(); ++i)
-        sounds.push_back({theVesks[i], theType[i]});
+        sounds.push_back({ theVesks[i], theType[i] });
     return sounds;
 }
 
@@ -42,39 +41,41 @@ TEST(SoundCatalogue, SplitsEachSoundEntryAtItsFirstDot)
         std::vector<Sound> expected;
     };
     const Case cases[] = {
-        {"rain.wav", {{"rain", "wav"}}},
-        {"Thunder.MP3", {{"Thunder", "MP3"}}},
-        {"a.b.wav", {{"a", "b.w"}}},
-        {"song.mp3.txt", {{"song", "mp3"}}},
-        {"notes.wavy", {{"notes", "wav"}}},
-        {".wav", {{"", "wav"}}},
-        {"Ocean Waves.mp3", {{"Ocean Waves", "mp3"}}},
-        {"readme.txt", {}},
-        {"Info.plist", {}},
-        {"icon.png", {}},
-        {"wav", {}},
-        {"mp3", {}},
-        {"Loud.WaV", {{"Loud", "WaV"}}},
-        {"c..mP3", {{"c", ".mP"}}},
-        {"a.mp4", {}},
-        {"b.wa", {}},
-        {"d.wa.v", {}},
+        { "rain.wav", { { "rain", "wav" } } },
+        { "Thunder.MP3", { { "Thunder", "MP3" } } },
+        { "a.b.wav", { { "a", "b.w" } } },
+        { "song.mp3.txt", { { "song", "mp3" } } },
+        { "notes.wavy", { { "notes", "wav" } } },
+        { ".wav", { { "", "wav" } } },
+        { "Ocean Waves.mp3", { { "Ocean Waves", "mp3" } } },
+        { "readme.txt", {} },
+        { "Info.plist", {} },
+        { "icon.png", {} },
+        { "wav", {} },
+        { "mp3", {} },
+        { "Loud.WaV", { { "Loud", "WaV" } } },
+        { "c..mP3", { { "c", ".mP" } } },
+        { "a.mp4", {} },
+        { "b.wa", {} },
+        { "d.wa.v", {} },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(catalogueOf({QString::fromUtf8(c.entry)}), c.expected) << c.entry;
+        EXPECT_EQ(catalogueOf({ QString::fromUtf8(c.entry) }), c.expected) << c.entry;
 }
 
 TEST(SoundCatalogue, CountsPositionsInUtf16CodeUnits)
 {
     // "🎵" is two UTF-16 code units and four UTF-8 bytes; the split must not care.
-    const std::vector<Sound> expected = {{QString::fromUtf8("\xF0\x9F\x8E\xB5 Rain"), "wav"}, {"é", "MP3"}};
-    EXPECT_EQ(catalogueOf({QString::fromUtf8("\xF0\x9F\x8E\xB5 Rain.wav"), QString::fromUtf8("é.MP3")}), expected);
+    const std::vector<Sound> expected
+        = { { QString::fromUtf8("\xF0\x9F\x8E\xB5 Rain"), "wav" }, { "é", "MP3" } };
+    EXPECT_EQ(catalogueOf({ QString::fromUtf8("\xF0\x9F\x8E\xB5 Rain.wav"), QString::fromUtf8("é.MP3") }),
+        expected);
 }
 
 TEST(SoundCatalogue, KeepsListingOrderAndDuplicates)
 {
-    const std::vector<Sound> expected = {{"rain", "wav"}, {"rain", "mp3"}, {"Brook", "wav"}};
-    EXPECT_EQ(catalogueOf({"rain.wav", "notes.txt", "rain.mp3", "Brook.wav"}), expected);
+    const std::vector<Sound> expected = { { "rain", "wav" }, { "rain", "mp3" }, { "Brook", "wav" } };
+    EXPECT_EQ(catalogueOf({ "rain.wav", "notes.txt", "rain.mp3", "Brook.wav" }), expected);
     // Asking again rebuilds two equal lists.
     const QStringList names = theVesks;
     const QStringList types = theType;
@@ -90,14 +91,14 @@ TEST(SoundCatalogue, FindsTheApplicationDirectoryInTheHomeListing)
         const char* expectedAppDir; // nullptr: none
     };
     const Case cases[] = {
-        {{"Documents", "Library", "Drums.app", "tmp"}, "Drums.app"},
-        {{"X.APP"}, "X.APP"},
-        {{"A.app", "B.app"}, "A.app"},
-        {{"mysounds.apple"}, "mysounds.apple"},
-        {{"Documents", "tmp"}, nullptr},
+        { { "Documents", "Library", "Drums.app", "tmp" }, "Drums.app" },
+        { { "X.APP" }, "X.APP" },
+        { { "A.app", "B.app" }, "A.app" },
+        { { "mysounds.apple" }, "mysounds.apple" },
+        { { "Documents", "tmp" }, nullptr },
     };
     for (const Case& c : cases) {
-        TestContainer container(QString{});
+        TestContainer container(QString {});
         for (const char* entry : c.homeEntries) {
             QDir(container.home()).mkpath(QString::fromUtf8(entry));
             container.writeFile(container.home() + u'/' + QString::fromUtf8(entry) + u'/'
@@ -110,7 +111,8 @@ TEST(SoundCatalogue, FindsTheApplicationDirectoryInTheHomeListing)
         EXPECT_EQ(directoryPath, container.home());
         if (c.expectedAppDir) {
             const QString appDir = QString::fromUtf8(c.expectedAppDir);
-            EXPECT_EQ(aData, QStringList{appDir.section(u'.', 0, 0) + QStringLiteral(".wav")}) << c.expectedAppDir;
+            EXPECT_EQ(aData, QStringList { appDir.section(u'.', 0, 0) + QStringLiteral(".wav") })
+                << c.expectedAppDir;
             EXPECT_EQ(NSBundle::mainBundle().bundlePath(), container.home() + u'/' + appDir);
         } else {
             EXPECT_TRUE(aData.isEmpty());
@@ -124,8 +126,8 @@ TEST(SoundCatalogue, FindsTheApplicationDirectoryInTheHomeListing)
 TEST(SoundCatalogue, ListsFilesAndSubdirectoriesWhateverTheirNames)
 {
     TestContainer container;
-    container.addFiles({"rain.wav", "notes.wavy", "Thunder.MP3", "with \"quotes\" and 'apostrophes'.wav",
-        "line\nbreak.wav"});
+    container.addFiles({ "rain.wav", "notes.wavy", "Thunder.MP3", "with \"quotes\" and 'apostrophes'.wav",
+        "line\nbreak.wav" });
     QDir(container.appDir()).mkpath(QStringLiteral("folder.wav"));
     // A name that is not valid UTF-8.
     const QByteArray raw = QFile::encodeName(container.appDir()) + "/bad\xff\xfe name.wav";

@@ -106,7 +106,8 @@ void QtMediaEngine::startAt(qsizetype index)
         m_device = std::move(device);
         m_player = std::make_unique<QMediaPlayer>();
         m_player->setAudioOutput(m_output.get());
-        connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaEngine::onMediaStatusChanged);
+        connect(
+            m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaEngine::onMediaStatusChanged);
         connect(m_player.get(), &QMediaPlayer::errorOccurred, this,
             [this, path](QMediaPlayer::Error, const QString& reason) {
                 m_host.diagnostic(QStringLiteral("media controller: ") + path + QLatin1Char(' ') + reason);

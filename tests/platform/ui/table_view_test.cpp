@@ -1,5 +1,6 @@
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIView.h"
+#include "support/EventLoop.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -148,14 +149,20 @@ TEST_F(TableViewTest, AFingerOrMouseDragScrollsTheListKinetically)
 {
     Rows rows(100);
     attach(rows);
+    // The drag comes as a mouse or touch screen reports it: one move a frame, with
+    // the event loop running in between. QTest's delay only stamps the events; sent
+    // back to back, the whole drag happens within a millisecond of the scroller's
+    // clock, before its frame timer ever applies a move, and the scroller drops it.
     QPoint at(180, 450);
     QTest::mousePress(table.viewport(), Qt::LeftButton, {}, at);
     for (int step = 0; step < 12; ++step) {
+        QTest::qWait(16);
         at.ry() -= 30;
-        QTest::mouseMove(table.viewport(), at, 10);
+        QTest::mouseMove(table.viewport(), at, 16);
     }
-    QTest::mouseRelease(table.viewport(), Qt::LeftButton, {}, at, 10);
-    QTRY_VERIFY_WITH_TIMEOUT(table.verticalScrollBar()->value() > table.rowHeight(), 5000);
+    QTest::qWait(16);
+    QTest::mouseRelease(table.viewport(), Qt::LeftButton, {}, at, 16);
+    EXPECT_TRUE(eventually([&] { return table.verticalScrollBar()->value() > table.rowHeight(); }, 5000));
     EXPECT_EQ(cell(0), nullptr);
     EXPECT_TRUE(rows.taps.isEmpty());
 }

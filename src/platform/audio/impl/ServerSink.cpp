@@ -114,17 +114,17 @@ void ServerSink::serverAway()
 void ServerSink::openStream(pa_context* context)
 {
     const OutputFormat& format = m_stream->format();
-    pa_sample_spec spec {};
-    spec.format = format.type == SampleType::Int16 ? PA_SAMPLE_S16LE : PA_SAMPLE_FLOAT32LE;
-    spec.rate = std::uint32_t(format.rate);
-    spec.channels = std::uint8_t(format.channels);
-    if (!pa_sample_spec_valid(&spec))
+    pa_sample_spec sampleFormat {};
+    sampleFormat.format = format.type == SampleType::Int16 ? PA_SAMPLE_S16LE : PA_SAMPLE_FLOAT32LE;
+    sampleFormat.rate = std::uint32_t(format.rate);
+    sampleFormat.channels = std::uint8_t(format.channels);
+    if (!pa_sample_spec_valid(&sampleFormat))
         return followClock();
     // As music, the server's policy may ask it to pause for a call (a cork
     // request), which reaches the audio session's interruption listener.
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
-    m_server = pa_stream_new_with_proplist(context, "Quorvale", &spec, nullptr, properties);
+    m_server = pa_stream_new_with_proplist(context, "Quorvale", &sampleFormat, nullptr, properties);
     pa_proplist_free(properties);
     if (!m_server)
         return followClock();

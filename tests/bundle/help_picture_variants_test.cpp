@@ -2,6 +2,8 @@
 // the same places, and in both every text reads at 4.5:1 or more against what is
 // drawn under it, measured on the rendered picture.
 
+#include "support/Contrast.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -48,21 +50,6 @@ QImage render(const QString& svg)
     QPainter painter(&image);
     renderer.render(&painter);
     return image;
-}
-
-double luminance(QColor colour)
-{
-    const auto linear
-        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST(HelpPictureVariants, TheDarkVariantSaysTheSameInTheSamePlaces)
@@ -114,7 +101,7 @@ TEST_P(HelpPictureContrast, EveryTextReadsAtFourAndAHalfToOneAgainstWhatIsUnderI
                 if (a[x] == b[x])
                     continue;
                 ++changed;
-                best = std::max(best, contrast(QColor(a[x]), QColor(b[x])));
+                best = std::max(best, contrastRatio(QColor(a[x]), QColor(b[x])));
             }
         }
         const std::string what = withoutColour(text).toStdString();

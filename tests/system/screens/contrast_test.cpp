@@ -6,6 +6,7 @@
 #include "ScreensFixture.h"
 #include "platform/ui/Appearance.h"
 #include "platform/ui/UIAlertView.h"
+#include "support/Contrast.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -18,21 +19,6 @@
 namespace {
 
 using ui::appearance::Scheme;
-
-double luminance(QColor colour)
-{
-    const auto linear
-        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 struct Measured {
     QColor background; // the colour most pixels of the place have
@@ -57,14 +43,14 @@ Measured measure(const QImage& photo, const QRect& place)
         }
     }
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double ratio = contrast(QColor(it.key()), measured.background);
+        const double ratio = contrastRatio(QColor(it.key()), measured.background);
         if (ratio > measured.ratio) {
             measured.ratio = ratio;
             measured.text = QColor(it.key());
         }
     }
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (contrast(QColor(it.key()), measured.background) >= 0.9 * measured.ratio)
+        if (contrastRatio(QColor(it.key()), measured.background) >= 0.9 * measured.ratio)
             measured.textPixels += it.value();
     }
     return measured;

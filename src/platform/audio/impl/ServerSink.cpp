@@ -142,8 +142,11 @@ void ServerSink::openStream(pa_context* context)
     attributes.maxlength = std::uint32_t(-1);
     attributes.tlength = std::uint32_t(buffer);
     attributes.minreq = std::uint32_t((buffer - device) / 2 / frameBytes * frameBytes);
-    // A stream starts as soon as it holds a few milliseconds, not a whole buffer.
-    attributes.prebuf = std::uint32_t(framesIn(5, format.rate) * frameBytes);
+    // A stream starts once it holds 100 ms, not a whole buffer: a sound's first
+    // buffer holds more than that, so it starts at once, while a loop of a few
+    // milliseconds, refilled a pass at a time, gets a head start on the server
+    // before it plays (its first refills are the slowest).
+    attributes.prebuf = std::uint32_t(framesIn(100, format.rate) * frameBytes);
     attributes.fragsize = std::uint32_t(-1);
     m_writeIndex = 0;
     if (pa_stream_connect_playback(m_server, nullptr, &attributes, PA_STREAM_START_UNMUTED, nullptr, nullptr)

@@ -290,7 +290,10 @@ TEST_F(DesktopInstall, OffersWhatSoftwareCentresAskFor)
         const QString name = url.fileName();
         (name.contains(QLatin1String("-dark-")) ? dark : light) = true;
         const QString photo = QDir(sourceTree_).filePath(QStringLiteral("docs/screenshots/") + name);
-        EXPECT_EQ(QImageReader(photo).size(), shot.size) << photo.toStdString();
+        const QSize actual = QImageReader(photo).size();
+        EXPECT_EQ(actual, shot.size) << photo.toStdString() << " is " << actual.width() << "x"
+                                     << actual.height() << ", the metainfo says " << shot.size.width() << "x"
+                                     << shot.size.height();
         EXPECT_GE(shot.size.width(), 624) << name.toStdString();
         EXPECT_GE(shot.size.height(), 351) << name.toStdString();
     }
@@ -301,14 +304,14 @@ TEST_F(DesktopInstall, OffersWhatSoftwareCentresAskFor)
     const QRegularExpression colour(QStringLiteral("^#[0-9a-fA-F]{6}$"));
     EXPECT_TRUE(colour.match(info.brandColours.value(QStringLiteral("light"))).hasMatch());
     EXPECT_TRUE(colour.match(info.brandColours.value(QStringLiteral("dark"))).hasMatch());
-    EXPECT_NE(
-        info.brandColours.value(QStringLiteral("light")), info.brandColours.value(QStringLiteral("dark")));
+    EXPECT_NE(info.brandColours.value(QStringLiteral("light")).toStdString(),
+        info.brandColours.value(QStringLiteral("dark")).toStdString());
 
     // Every release says what changed.
     EXPECT_GE(info.releases, 1);
     EXPECT_EQ(info.releasesWithNotes, info.releases);
-    EXPECT_EQ(info.contentRating, QLatin1String("oars-1.1"));
-    EXPECT_EQ(info.qtCatalogue, QLatin1String("quorvale"));
+    EXPECT_EQ(info.contentRating.toStdString(), "oars-1.1");
+    EXPECT_EQ(info.qtCatalogue.toStdString(), "quorvale");
 }
 
 TEST_F(DesktopInstall, SpeaksEveryShippedLanguage)
@@ -323,7 +326,7 @@ TEST_F(DesktopInstall, SpeaksEveryShippedLanguage)
             const QString translated
                 = desktopEntry(launcher, QStringLiteral("%1[%2]").arg(QLatin1String(key), language));
             EXPECT_FALSE(translated.isEmpty()) << key << " is not translated";
-            EXPECT_NE(translated, english) << key << " is left in English";
+            EXPECT_NE(translated.toStdString(), english.toStdString()) << key << " is left in English";
         }
         // Every paragraph, item, caption and keyword, as many as in English.
         for (auto text = info.texts.cbegin(); text != info.texts.cend(); ++text) {

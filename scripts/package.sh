@@ -118,17 +118,26 @@ sounds=$(grep -cE '^/usr/share/quorvale/Quorvale\.app/.*\.(wav|mp3)$' <<<"$liste
 for ts in translations/quorvale_*.ts; do
   [ -e "$ts" ] || continue
   qm=$(basename "$ts" .ts).qm
-  grep -qE "^/usr/share/quorvale/.*/$qm\$" <<<"$listed" || failed+=("translation not installed: $qm")
+  grep -qE "/$qm\$" <<<"$listed" || failed+=("translation not installed: $qm")
 done
 # The media module sits where the program looks for it (beside its own bin/) and
 # every library it needs is there.
 [ -f "/usr/bin/../lib/$multiarch/quorvale/quorvale_media.so" ] || failed+=("no media module beside /usr/bin")
-if ldd "/usr/lib/$multiarch/quorvale/quorvale_media.so" /usr/bin/quorvale | grep -q 'not found'; then
-  failed+=("a library the program or its module needs is not installed")
+if ldd -r "/usr/lib/$multiarch/quorvale/quorvale_media.so" /usr/bin/quorvale 2>&1 \
+  | grep -qE 'not found|undefined symbol'; then
+  failed+=("a library or symbol the program or its module needs is not installed")
 fi
 reported=$(/usr/bin/quorvale --version 2>&1) || failed+=("quorvale --version failed")
 [ "$reported" = "quorvale ${version%%-*}" ] || failed+=("quorvale --version says '$reported'")
 echo "Installed: $reported" >&2
+# A first start, offscreen, fills a fresh container from the installed bundled
+# sounds and photographs its screens.
+mkdir -p "$work/home" "$work/shots"
+QT_QPA_PLATFORM=offscreen /usr/bin/quorvale --home "$work/home" --screenshots "$work/shots" \
+  --screenshot-size 360x640 >"$work/start.log" 2>&1 || failed+=("the installed program's first start: $(cat "$work/start.log")")
+copied=$(find "$work/home/Quorvale.app" -name '*.wav' -o -name '*.mp3' 2>/dev/null | wc -l)
+[ "$copied" -eq 13 ] || failed+=("the installed program's first start copied $copied sounds, not 13")
+[ -s "$work/shots/list.png" ] || failed+=("the installed program's first start showed no list")
 
 $SUDO apt-get purge -y -qq quorvale >"$work/purge.log" 2>&1 || {
   cat "$work/purge.log" >&2

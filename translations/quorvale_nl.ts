@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Random: guess the sound</source>
-        <translation>Willekeurig: raad het geluid</translation>
+        <translation>Willekeurig: raadspel</translation>
     </message>
     <message>
         <source>Random plays a sound chosen at</source>

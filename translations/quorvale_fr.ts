@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>a guessing game and a sleep timer.</source>
-        <translation>un jeu de devinette et une minuterie.</translation>
+        <translation>une devinette et une minuterie.</translation>
     </message>
     <message>
         <source>The list</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>sound starts over from the top.</source>
-        <translation>son son reprend au début.</translation>
+        <translation>le son reprend au début.</translation>
     </message>
     <message>
         <source>Random: guess the sound</source>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>stop it. Off: the media player</source>
-        <translation>jusqu’à l’arrêt. Désactivé : le</translation>
+        <translation>jusqu’à l’arrêt. Désactivé :</translation>
     </message>
     <message>
         <source>plays it once.</source>
-        <translation>lecteur multimédia le joue une fois.</translation>
+        <translation>le son est joué une seule fois.</translation>
     </message>
     <message>
         <source>Continuous play</source>

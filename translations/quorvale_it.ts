@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Open them with the Settings</source>
-        <translation>Aprile con il pulsante</translation>
+        <translation>Si aprono con il pulsante</translation>
     </message>
     <message>
         <source>button.</source>

@@ -5,7 +5,8 @@
 // widget shows (its text, tooltip, accessible name or description) that is the
 // same as in English, where the language's catalogue does not keep it so on
 // purpose. A text cut off: a label or button given less width than its text needs
-// (or, wrapped, less height), or a screen that needs more than 360 px.
+// (or, wrapped, less height), or a screen that needs more than 360 px. And the
+// preferences file holds the same values in every language.
 
 #include "ScreensFixture.h"
 #include "platform/foundation/Translations.h"
@@ -176,6 +177,8 @@ protected:
 
         openSettings();
         collect(QStringLiteral("settings"), shown);
+        // A switch changed, stored at once; the rest stored on the way back.
+        click(find<UISwitch>("swtContinousPlay"));
         click(find<UIBarButtonItem>("btnHelp"));
         collect(QStringLiteral("help"), shown);
         click(find<UIBarButtonItem>("btnAbout"));
@@ -183,6 +186,9 @@ protected:
         dismissAlert();
         EXPECT_EQ(window->width(), 360);
         EXPECT_LE(window->minimumSizeHint().width(), 360);
+        goBack();
+        goBack();
+        settle();
         return shown;
     }
 
@@ -215,14 +221,21 @@ TEST_P(TranslatedScreensTest, EveryScreenShowsItsTextsTranslatedAndWhole)
     ASSERT_EQ(foundation::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)), QString());
     const ShownTexts english = walk();
     ASSERT_FALSE(HasFatalFailure());
+    const QStringList storedInEnglish = storedRow();
     application.reset();
     settle();
     ASSERT_GT(english.size(), 40);
+    ASSERT_EQ(storedInEnglish.size(), 7);
+    EXPECT_EQ(storedInEnglish.at(1), QStringLiteral("0")); // the guessing game, turned off
+    ASSERT_TRUE(QFile::remove(container.databaseFile()));
+    store({ .play = "1", .cplay = "1", .autoShutOff = "1", .seconds = "30", .minutes = "5", .delay = "1" });
 
     m_language = language;
     ASSERT_EQ(foundation::installTranslations(QLocale(language)), language);
     const ShownTexts translated = walk();
     ASSERT_FALSE(HasFatalFailure());
+    // The preferences file holds the same values whatever the language.
+    EXPECT_EQ(storedRow(), storedInEnglish);
     const TsFile ts = readTsFile(tsPath(language));
     ASSERT_TRUE(ts.error.isEmpty()) << ts.error.toStdString();
 

@@ -21,6 +21,9 @@ PACKAGES=(
   # a private session bus and the accessibility bus, for the D-Bus and AT-SPI tests;
   # the desktop's MPRIS client, for the media keys' tests
   dbus at-spi2-core playerctl
+  # translations: lupdate and lrelease, Qt's own catalogues (qtbase_<lang>.qm), and a
+  # CJK font so that the layout tests measure Japanese and Chinese texts as drawn
+  qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n fonts-wqy-microhei
   # desktop integration checks
   desktop-file-utils appstream groff-base
   # fuzzing and sanitizers

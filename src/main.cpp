@@ -5,6 +5,7 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/LaunchOptions.h"
 #include "platform/foundation/SingleInstance.h"
+#include "platform/foundation/Translations.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/DesktopAppearance.h"
@@ -37,9 +38,24 @@ void photographScreensAndQuit(const QString& directory, QSize size)
             { QStringLiteral("settings-timer"), QStringLiteral("swtAutoShutOff") },
             { QStringLiteral("help"), QStringLiteral("btnHelp") },
             { QStringLiteral("about"), QStringLiteral("btnAbout") },
-            { QString(), QStringLiteral("Ok") },
+            { QString(), QStringLiteral("alertButton0") },
         });
     QCoreApplication::exit(complete ? 0 : 1);
+}
+
+// A message printed before the program starts (--help, a usage error), in the
+// user's language: the catalogues need an application object, which a program
+// that only prints does not otherwise make.
+template <typename Message> QString translated(Message message)
+{
+    // Named as the program, so that the help's usage line reads "quorvale" as
+    // before, whatever path started it.
+    int count = 1;
+    char name[] = "quorvale";
+    char* names[] = { name, nullptr };
+    QCoreApplication printing(count, names);
+    foundation::installTranslations();
+    return message();
 }
 
 // A later start on this container asked for the window: bring it to the front.
@@ -63,12 +79,13 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const foundation::LaunchOptions options = foundation::parseLaunchOptions(arguments);
     if (options.exitStatus) {
-        print(options.message, options.messageIsError);
+        print(translated([&] { return foundation::parseLaunchOptions(arguments).message; }),
+            options.messageIsError);
         return *options.exitStatus;
     }
     foundation::setVerbose(options.verbose);
     if (!foundation::displayAvailable(arguments)) {
-        print(foundation::noDisplayMessage(), true);
+        print(translated(foundation::noDisplayMessage), true);
         return 1;
     }
     media::prepareBackend();
@@ -81,6 +98,8 @@ int main(int argc, char** argv)
 
     // The toolkit's scope for everything that follows, as the application loop's.
     QApplication application(argc, argv);
+    // Beyond the program's own start: its texts in the user's language.
+    foundation::installTranslations();
     instance.onRaiseRequest(showWindows);
     ui::startAppearance(options.appearance);
     if (options.capture)

@@ -17,6 +17,10 @@ int main(int argc, char** argv)
 {
     setDefault("QT_QPA_PLATFORM", "offscreen");
     setDefault("QUORVALE_BUILD_APP_DIR", QUORVALE_TEST_BUILD_APP_DIR);
+    // The tests read the program's texts in English, the source, whatever language
+    // the machine is set to (the programs they start included); the translations'
+    // tests ask for each language themselves.
+    qputenv("LANGUAGE", "en");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

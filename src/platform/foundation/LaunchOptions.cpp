@@ -25,20 +25,23 @@ QCommandLineOption hidden(QCommandLineOption option)
 // The program's own options, made once for the parser and for reading back.
 struct ProgramOptions {
     const QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") },
-        QStringLiteral("Show this help and exit.") };
+        QCoreApplication::translate("LaunchOptions", "Show this help and exit.") };
     const QCommandLineOption version { QStringLiteral("version"),
-        QStringLiteral("Show the version and exit.") };
+        QCoreApplication::translate("LaunchOptions", "Show the version and exit.") };
     const QCommandLineOption home { QStringLiteral("home"),
-        QStringLiteral("Use DIR as the home directory (the container with Documents/ and Quorvale.app/) "
-                       "instead of $XDG_DATA_HOME/quorvale."),
+        QCoreApplication::translate("LaunchOptions",
+            "Use DIR as the home directory (the container with Documents/ and Quorvale.app/) "
+            "instead of $XDG_DATA_HOME/quorvale."),
         QStringLiteral("DIR") };
     const QCommandLineOption capture { QStringLiteral("capture"),
-        QStringLiteral("Record what would be heard into the WAV file FILE."), QStringLiteral("FILE") };
+        QCoreApplication::translate("LaunchOptions", "Record what would be heard into the WAV file FILE."),
+        QStringLiteral("FILE") };
     const QCommandLineOption verbose { QStringLiteral("verbose"),
-        QStringLiteral("Print diagnostics on the standard error output.") };
+        QCoreApplication::translate("LaunchOptions", "Print diagnostics on the standard error output.") };
     const QCommandLineOption appearance { QStringLiteral("appearance"),
-        QStringLiteral("Show the window light or dark, or follow the desktop's preference (auto, the "
-                       "default)."),
+        QCoreApplication::translate("LaunchOptions",
+            "Show the window light or dark, or follow the desktop's preference (auto, the "
+            "default)."),
         QStringLiteral("light|dark|auto"), QStringLiteral("auto") };
     const QCommandLineOption screenshots
         = hidden(QCommandLineOption(QStringLiteral("screenshots"), QString(), QStringLiteral("DIR")));
@@ -50,7 +53,7 @@ struct ProgramOptions {
 // options accepted without being shown.
 void describeProgram(QCommandLineParser& parser, const ProgramOptions& offered)
 {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("LaunchOptions",
         "A small sound player: lists the sounds of its application directory, loops a tapped sound until "
         "it is stopped, plays a random one and reveals its name, and stops after a sleep timer."));
     for (const QCommandLineOption* option :
@@ -71,8 +74,9 @@ LaunchOptions usageError(const QString& problem)
     LaunchOptions options;
     options.exitStatus = 2;
     options.messageIsError = true;
-    options.message
-        = QStringLiteral("quorvale: %1\nTry 'quorvale --help' for more information.\n").arg(problem);
+    options.message = QCoreApplication::translate(
+        "LaunchOptions", "quorvale: %1\nTry 'quorvale --help' for more information.\n")
+                          .arg(problem);
     return options;
 }
 
@@ -98,8 +102,8 @@ std::optional<LaunchOptions> endsAtOnce(const QCommandLineParser& parser, const 
     if (parser.isSet(offered.version))
         return finishedWith(QStringLiteral("quorvale %1\n").arg(QStringLiteral(QUORVALE_VERSION)));
     if (!parser.positionalArguments().isEmpty()) {
-        return usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        return usageError(QCoreApplication::translate("LaunchOptions", "unexpected argument '%1'")
+                              .arg(parser.positionalArguments().constFirst()));
     }
     return std::nullopt;
 }
@@ -128,7 +132,8 @@ LaunchOptions runOptions(const QCommandLineParser& parser, const ProgramOptions&
             options.appearance)) {
         options.exitStatus = 2;
         options.messageIsError = true;
-        options.message = QStringLiteral("quorvale: --appearance takes light, dark or auto, not '%1'\n")
+        options.message = QCoreApplication::translate(
+            "LaunchOptions", "quorvale: --appearance takes light, dark or auto, not '%1'\n")
                               .arg(options.appearance);
     }
     return options;
@@ -167,10 +172,11 @@ bool displayAvailable(const QStringList& arguments)
 
 QString noDisplayMessage()
 {
-    return QStringLiteral("quorvale: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                          "Start Quorvale in a desktop session, or without one:\n"
-                          "  under a virtual display:   xvfb-run -a quorvale\n"
-                          "  with no window at all:     QT_QPA_PLATFORM=offscreen quorvale\n");
+    return QCoreApplication::translate("LaunchOptions",
+        "quorvale: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+        "Start Quorvale in a desktop session, or without one:\n"
+        "  under a virtual display:   xvfb-run -a quorvale\n"
+        "  with no window at all:     QT_QPA_PLATFORM=offscreen quorvale\n");
 }
 
 } // namespace foundation

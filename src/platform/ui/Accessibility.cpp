@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace ui {
@@ -56,7 +57,7 @@ public:
     {
         QString value = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && value.isEmpty())
-            value = QStringLiteral("List");
+            value = QCoreApplication::translate("UITableView", "List");
         return value;
     }
 };

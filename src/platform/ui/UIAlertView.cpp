@@ -78,6 +78,8 @@ void UIAlertView::build()
     const QStringList titles = buttonTitles();
     for (int index = 0; index < titles.size(); ++index) {
         auto* button = new QPushButton(titles.at(index), card);
+        // Named by place, so that it is found whatever language its title is in.
+        button->setObjectName(QStringLiteral("alertButton%1").arg(index));
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::StrongFocus);

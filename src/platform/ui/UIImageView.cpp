@@ -1,5 +1,6 @@
 #include "platform/ui/UIImageView.h"
 
+#include "platform/foundation/Translations.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Appearance.h"
 
@@ -24,8 +25,8 @@ UIImageView::~UIImageView() = default;
 
 void UIImageView::setImage(const QString& path)
 {
-    m_path = path;
-    load(ui::appearance::pictureForScheme(path));
+    m_path = foundation::localizedResource(path);
+    load(ui::appearance::pictureForScheme(m_path));
 }
 
 void UIImageView::load(const QString& path)

@@ -23,7 +23,7 @@ QString backTitle(const QString& previousTitle)
 {
     // A long title would crowd the bar's own: the back control then just says so.
     return previousTitle.size() <= 12 ? QStringLiteral("\u2039 %1").arg(previousTitle)
-                                      : QStringLiteral("\u2039 Back");
+                                      : UINavigationController::tr("\u2039 Back");
 }
 
 } // namespace
@@ -89,7 +89,7 @@ void UINavigationController::buildView()
     m_bar->setAttribute(Qt::WA_StyledBackground);
     m_bar->setFixedHeight(ui::appearance::barHeight);
     m_bar->installEventFilter(this);
-    m_bar->setAccessibleName(QStringLiteral("Navigation bar"));
+    m_bar->setAccessibleName(tr("Navigation bar"));
     column->addWidget(m_bar);
 
     m_title = new QLabel(m_bar);
@@ -264,8 +264,8 @@ void UINavigationController::updateBar()
     if (m_stack.size() >= 2) {
         const QString previous = m_stack[m_stack.size() - 2]->navigationItem()->title();
         m_back->setText(backTitle(previous));
-        m_back->setAccessibleName(QStringLiteral("Back to %1").arg(previous));
-        m_back->setToolTip(QStringLiteral("Back to %1 (Esc or Alt+Left)").arg(previous));
+        m_back->setAccessibleName(tr("Back to %1").arg(previous));
+        m_back->setToolTip(tr("Back to %1 (Esc or Alt+Left)").arg(previous));
         m_back->show();
     } else {
         m_back->hide();

@@ -438,7 +438,7 @@ void UITableView::dropEvent(QDropEvent* event)
     // files among it are copied, so that a drop never half happens and the message
     // speaks of the whole drop.
     if (!dropped.refused.isEmpty()) {
-        showDropMessage(QStringLiteral("Only .wav and .mp3 files can be added. Nothing was copied."));
+        showDropMessage(tr("Only .wav and .mp3 files can be added. Nothing was copied."));
         return;
     }
     if (dropped.sounds.isEmpty())
@@ -471,6 +471,7 @@ void UITableView::showDropMessage(const QString& message)
         connect(m_dropMessageTimer, &QTimer::timeout, m_dropMessage, &QWidget::hide);
     }
     m_dropMessage->setText(message);
+    m_dropMessage->ensurePolished(); // measured in the style sheet's font, not the default one
     placeDropMessage();
     m_dropMessage->show();
     m_dropMessage->raise();

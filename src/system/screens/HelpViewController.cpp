@@ -15,10 +15,10 @@ void HelpViewController::viewDidLoad()
     UIViewController::viewDidLoad();
     navigationItem()->setTitle(foundation::formatText(navTitle));
     auto* about = (new UIBarButtonItem)
-                      ->initWithTitle_style_target_action(QStringLiteral("About"), UIBarButtonItemStylePlain,
-                          this, &HelpViewController::showAbout);
+                      ->initWithTitle_style_target_action(
+                          tr("About"), UIBarButtonItemStylePlain, this, &HelpViewController::showAbout);
     about->setObjectName(QStringLiteral("btnAbout"));
-    about->setToolTip(QStringLiteral("About Quorvale and other programs"));
+    about->setToolTip(tr("About Quorvale and other programs"));
     navigationItem()->setRightBarButtonItem(about);
 }
 
@@ -33,8 +33,7 @@ void HelpViewController::showAbout()
     // The address is a build setting (QUORVALE_ABOUT_URL), chosen in one place.
     auto* alert
         = (new UIAlertView)
-              ->initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
-                  QStringLiteral("Other cool programs:"),
-                  QStringLiteral("\n") + QStringLiteral(QUORVALE_ABOUT_URL), nullptr, QStringLiteral("Ok"));
+              ->initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(tr("Other cool programs:"),
+                  QStringLiteral("\n") + QStringLiteral(QUORVALE_ABOUT_URL), nullptr, tr("Ok"));
     alert->show();
 }

@@ -101,8 +101,8 @@ OptionalText RootViewController::currentSoundPath(bool inDirectory) const
 QString RootViewController::stopTitleAfterPlay() const
 {
     if (currentSoundPath(false) || audioPlayer())
-        return QStringLiteral("Pause");
-    return QStringLiteral("Play");
+        return tr("Pause");
+    return tr("Play");
 }
 
 void RootViewController::startMediaControllerEngine()
@@ -162,7 +162,7 @@ void RootViewController::onRandom()
     if (theVesks.isEmpty() || theType.size() != theVesks.size())
         return;
     btnRandom->setEnabled(false);
-    btnStop->setTitle(QStringLiteral("Pause"));
+    btnStop->setTitle(tr("Pause"));
     if (avc)
         avc->pause();
     if (audioPlayer()) {
@@ -175,7 +175,7 @@ void RootViewController::onRandom()
     AUDIO_TYPE = theType.at(i);
     // Beyond Random's own steps: the desktop's media controls show the sound, in
     // the guessing game under a title that keeps its name back until the reveal.
-    desktop::NowPlaying::shared().beginSound(isOn(strCPlay) ? QStringLiteral("Random sound") : *currentSound);
+    desktop::NowPlaying::shared().beginSound(isOn(strCPlay) ? tr("Random sound") : *currentSound);
     if (lastCell)
         lastCell->setAccessoryType(UITableViewCellAccessoryNone);
     if (isOn(strCPlay)) {
@@ -195,8 +195,7 @@ void RootViewController::myAlert(NSTimer*)
 {
     auto* alert = (new UIAlertView)
                       ->initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
-                          QStringLiteral("The audio clip is..."), formatText(currentSound), this,
-                          QStringLiteral("OK"));
+                          tr("The audio clip is..."), formatText(currentSound), this, tr("OK"));
     alert->show();
     // Beyond the reveal's own steps: the desktop's media controls show the name too.
     desktop::NowPlaying::shared().retitleSound(formatText(currentSound));
@@ -208,7 +207,7 @@ void RootViewController::onStop()
     if (audioPlayer()) {
         audioPlayer()->stop();
         setAudioPlayer(nullptr);
-        btnStop->setTitle(QStringLiteral("Play"));
+        btnStop->setTitle(tr("Play"));
     } else {
         play();
         btnStop->setTitle(stopTitleAfterPlay());

@@ -19,7 +19,7 @@ SettingsViewController::SettingsViewController(NSObject* parent)
 void SettingsViewController::viewDidLoad()
 {
     UIViewController::viewDidLoad();
-    navigationItem()->setTitle(QStringLiteral("Settings"));
+    navigationItem()->setTitle(tr("Settings"));
     lblTime->setText(QStringLiteral("%1:%2").arg(formatText(tHoldM), formatText(tHoldS)));
     preferences::readRow(processRow2);
     lblTime->setText(QStringLiteral("%1:%2").arg(formatText(strMinutes), formatText(strSeconds)));
@@ -120,7 +120,7 @@ void SettingsViewController::onSeconds()
 
 void SettingsViewController::onHelp()
 {
-    navTitle = QStringLiteral("Help Menu");
+    navTitle = tr("Help Menu");
     UINavigationController* stack = navigationController();
     if (!stack)
         return;

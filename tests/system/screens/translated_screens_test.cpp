@@ -1,0 +1,270 @@
+// Every screen in every shipped language, offscreen at 360x640 as a user reaches
+// it: the list with a sound playing and stopped, the message over the list after a
+// refused drop, the reveal, the settings with the sleep timer on, the help and the
+// About alert. Two faults are looked for. A text left in English: a text that a
+// widget shows (its text, tooltip, accessible name or description) that is the
+// same as in English, where the language's catalogue does not keep it so on
+// purpose. A text cut off: a label or button given less width than its text needs
+// (or, wrapped, less height), or a screen that needs more than 360 px. And the
+// preferences file holds the same values in every language.
+
+#include "ScreensFixture.h"
+#include "platform/foundation/Translations.h"
+#include "platform/ui/UIAlertView.h"
+#include "support/EventLoop.h"
+#include "support/TranslationCatalogues.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMimeData>
+#include <QPointer>
+#include <QTemporaryDir>
+
+namespace {
+
+const QStringList sounds = { QStringLiteral("Rain"), QStringLiteral("Ocean Waves"),
+    QStringLiteral("Campfire"), QStringLiteral("Birdsong") };
+
+struct Shown {
+    QString text;
+    QPointer<QWidget> widget;
+    bool laidOut = false; // a label's or button's own text, which must fit its place
+};
+
+// What the screens show, by screen, widget and property.
+using ShownTexts = QMap<QString, Shown>;
+
+// A widget's place in the window: object names, or class and position where a
+// widget has none.
+QString pathOf(const QWidget* widget, const QWidget* top)
+{
+    QStringList parts;
+    for (const QWidget* at = widget; at && at != top; at = at->parentWidget()) {
+        QString name = at->objectName();
+        if (name.isEmpty()) {
+            int index = 0;
+            if (const QWidget* parent = at->parentWidget()) {
+                for (const QObject* sibling : parent->children()) {
+                    if (sibling == at)
+                        break;
+                    if (sibling->metaObject() == at->metaObject())
+                        ++index;
+                }
+            }
+            name = QString::fromLatin1(at->metaObject()->className()) + u'#' + QString::number(index);
+        }
+        parts.prepend(name);
+    }
+    return parts.join(u'/');
+}
+
+// A text that is the same in every language: the program's name, the sounds'
+// names (file names), the address of the About alert, numbers and times.
+bool sameInEveryLanguage(QString text)
+{
+    text.remove(QStringLiteral("Quorvale"));
+    text.remove(QStringLiteral(QUORVALE_ABOUT_URL));
+    for (const QString& sound : sounds)
+        text.remove(sound);
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+class TranslatedScreensTest : public ScreensTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        container.addFiles({ "Rain.wav", "Ocean Waves.mp3", "Campfire.wav", "Birdsong.mp3" });
+        store(
+            { .play = "1", .cplay = "1", .autoShutOff = "1", .seconds = "30", .minutes = "5", .delay = "1" });
+        ASSERT_TRUE(elsewhere.isValid());
+    }
+
+    void TearDown() override
+    {
+        foundation::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+        ScreensTest::TearDown();
+    }
+
+    void collect(const QString& screen, ShownTexts& into)
+    {
+        settle();
+        QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        widgets.prepend(window);
+        for (QWidget* widget : widgets) {
+            if (!widget->isVisible())
+                continue;
+            const QString at = screen + u'/' + pathOf(widget, window) + u':';
+            auto add = [&](const char* property, const QString& text, bool laidOut = false) {
+                if (text.trimmed().isEmpty())
+                    return;
+                const Shown shown { text, widget, laidOut };
+                into.insert(at + QLatin1String(property), shown);
+                // Measured as shown: an alert's widgets are gone once it is dismissed.
+                expectFits(shown, m_language + u' ' + at);
+            };
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                add("text", label->text(), true);
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                add("text", button->text(), true);
+            if (auto* field = qobject_cast<QLineEdit*>(widget))
+                add("placeholder", field->placeholderText());
+            add("tooltip", widget->toolTip());
+            if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget)) {
+                add("accessible name", accessible->text(QAccessible::Name));
+                add("accessible description", accessible->text(QAccessible::Description));
+            }
+        }
+    }
+
+    UIAlertView* shownAlert() const
+    {
+        for (UIAlertView* alert : window->findChildren<UIAlertView*>()) {
+            if (alert->isVisible())
+                return alert;
+        }
+        return nullptr;
+    }
+
+    void dismissAlert()
+    {
+        UIAlertView* alert = shownAlert();
+        ASSERT_NE(alert, nullptr);
+        click(alert->findChild<QAbstractButton*>(QStringLiteral("alertButton0")));
+    }
+
+    // A drop that holds a file other than a sound, so the list says why it took none.
+    void dropText()
+    {
+        const QString path = elsewhere.filePath(QStringLiteral("notes.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(path) });
+        QWidget* surface = table()->viewport();
+        const QPoint where = surface->rect().center();
+        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(surface, &enter);
+        QDropEvent dropped(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(surface, &dropped);
+    }
+
+    // Every screen in the installed language, as a user reaches it.
+    ShownTexts walk()
+    {
+        ShownTexts shown;
+        launch(QSize(360, 640));
+        if (HasFatalFailure())
+            return shown;
+        EXPECT_EQ(window->width(), 360);
+        tapRow(1);
+        collect(QStringLiteral("list"), shown);
+        dropText();
+        collect(QStringLiteral("refused drop"), shown);
+        click(find<UIBarButtonItem>("btnStop"));
+        collect(QStringLiteral("stopped"), shown);
+
+        click(find<UIBarButtonItem>("btnRandom"));
+        EXPECT_TRUE(eventually([&] { return shownAlert() != nullptr; }, 10000));
+        collect(QStringLiteral("reveal"), shown);
+        dismissAlert();
+
+        openSettings();
+        collect(QStringLiteral("settings"), shown);
+        // A switch changed, stored at once; the rest stored on the way back.
+        click(find<UISwitch>("swtContinousPlay"));
+        click(find<UIBarButtonItem>("btnHelp"));
+        collect(QStringLiteral("help"), shown);
+        click(find<UIBarButtonItem>("btnAbout"));
+        collect(QStringLiteral("about"), shown);
+        dismissAlert();
+        EXPECT_EQ(window->width(), 360);
+        EXPECT_LE(window->minimumSizeHint().width(), 360);
+        goBack();
+        goBack();
+        settle();
+        return shown;
+    }
+
+    // The text has the room it needs where the screen puts it.
+    void expectFits(const Shown& shown, const QString& where)
+    {
+        QWidget* widget = shown.widget;
+        if (!widget || !shown.laidOut)
+            return;
+        const std::string what = (where + QStringLiteral(" \"") + shown.text + u'"').toStdString();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << what;
+            else
+                EXPECT_LE(label->minimumSizeHint().width(), label->width()) << what;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << what;
+        }
+        const QPoint right = widget->mapTo(window, QPoint(widget->width() - 1, 0));
+        EXPECT_LT(right.x(), window->width()) << what << " reaches past the window";
+    }
+
+    QTemporaryDir elsewhere;
+    QString m_language = QStringLiteral("en");
+};
+
+TEST_P(TranslatedScreensTest, EveryScreenShowsItsTextsTranslatedAndWhole)
+{
+    const QString language = GetParam();
+    ASSERT_EQ(foundation::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)), QString());
+    const ShownTexts english = walk();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList storedInEnglish = storedRow();
+    application.reset();
+    settle();
+    ASSERT_GT(english.size(), 40);
+    ASSERT_EQ(storedInEnglish.size(), 7);
+    EXPECT_EQ(storedInEnglish.at(1), QStringLiteral("0")); // the guessing game, turned off
+    ASSERT_TRUE(QFile::remove(container.databaseFile()));
+    store({ .play = "1", .cplay = "1", .autoShutOff = "1", .seconds = "30", .minutes = "5", .delay = "1" });
+
+    m_language = language;
+    ASSERT_EQ(foundation::installTranslations(QLocale(language)), language);
+    const ShownTexts translated = walk();
+    ASSERT_FALSE(HasFatalFailure());
+    // The preferences file holds the same values whatever the language.
+    EXPECT_EQ(storedRow(), storedInEnglish);
+    const TsFile ts = readTsFile(tsPath(language));
+    ASSERT_TRUE(ts.error.isEmpty()) << ts.error.toStdString();
+
+    int compared = 0;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const std::string where = it.key().toStdString();
+        const auto found = translated.constFind(it.key());
+        if (found == translated.cend()) {
+            ADD_FAILURE() << where << ": \"" << it->text.toStdString() << "\" is not shown in "
+                          << language.toStdString();
+            continue;
+        }
+        ++compared;
+        if (found->text != it->text || sameInEveryLanguage(it->text))
+            continue;
+        // The same as in English: only where the catalogue says so (a word that is
+        // the same in the language, as "Pause" in German).
+        const bool kept
+            = std::any_of(ts.messages.cbegin(), ts.messages.cend(), [&](const TsMessage& message) {
+                  return message.type.isEmpty() && message.source == it->text
+                      && message.translation == it->text;
+              });
+        EXPECT_TRUE(kept) << where << ": \"" << it->text.toStdString() << "\" is left in English in "
+                          << language.toStdString();
+    }
+    EXPECT_EQ(compared, english.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslatedScreensTest, ::testing::ValuesIn(shippedLanguages()),
+    [](const ::testing::TestParamInfo<QString>& shown) { return shown.param.toStdString(); });
+
+} // namespace

@@ -301,3 +301,16 @@ TEST(SingleInstance, AFifoReplacedWhileTheFirstRunsIsMadeAnewAndALaterStartToldW
         EXPECT_TRUE(runLoopUntil([&] { return raised == 2; }));
     }
 }
+
+// A container that can be neither made nor locked (its path runs through a regular
+// file) is not claimed: the start must not run on it, since another could too.
+TEST(SingleInstance, AContainerThatCannotBeLockedIsNotClaimed)
+{
+    QTemporaryDir parent;
+    QFile file(parent.filePath(QStringLiteral("a file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    foundation::SingleInstance start(file.fileName() + QStringLiteral("/home"));
+    EXPECT_FALSE(start.anotherIsRunning());
+    EXPECT_FALSE(start.holdsTheContainer());
+}

@@ -793,3 +793,28 @@ TEST(PreferencesFaults, ALinkPutAtTheSettingsPathWhileTheProgramRunsIsMovedAside
         }
     }
 }
+
+// A link put where SQLite makes the settings file's journal: SQLite will not make
+// a journal through it, so every change would fail and be lost. It is moved aside
+// like a link at the file's own name, and the journal made beside the file.
+TEST(PreferencesFaults, ALinkAtTheJournalsNameIsMovedAsideBeforeTheJournalIsMade)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("journal"));
+    TestContainer container;
+    const QByteArray journal = QFile::encodeName(container.databaseFile() + QStringLiteral("-journal"));
+    const ChildOutcome outcome = runInChild([&] {
+        preferences::startDatabase();
+        if (::symlink(QFile::encodeName(target).constData(), journal.constData()) != 0)
+            return QStringLiteral("no link");
+        changeOnSettingsScreen();
+        appear();
+        return memory();
+    });
+    ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.answer, "0 1 0 45 7 1 9 465");
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(QFileInfo(QFile::decodeName(journal) + QStringLiteral(".moved-aside")).symLinkTarget(), target);
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "0", "1", "0", "45", "7", "1", "9" } }));
+}

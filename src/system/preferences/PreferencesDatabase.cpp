@@ -77,6 +77,10 @@ void makeSettingsPathSafeToOpen(const QString& path)
 {
     foundation::moveAsideUnlessRegularFile(path);
     moveAsideLeftoversOfMissingDatabase(path);
+    // SQLite makes its journal and log beside the file, and fails every change
+    // when a link stands at their names; they too are only ever regular files.
+    for (const char* suffix : { "-journal", "-wal", "-shm" })
+        foundation::moveAsideUnlessRegularFile(path + QString::fromLatin1(suffix));
 }
 
 // Step 1 of every access: open the file at dbPath (SQLite creates a missing one).

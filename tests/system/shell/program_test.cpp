@@ -213,6 +213,8 @@ TEST(ProgramTest, ASecondStartThatCannotReachTheRunningOneSaysSoAndShowsNoWindow
     EXPECT_TRUE(unreachable.err.contains(QStringLiteral("could not be asked to show its window")))
         << unreachable.err.toStdString();
 
+    // The first, running again, notices the FIFO made anew and listens on it.
+    EXPECT_TRUE(first.saysWithin(QStringLiteral("listening anew"), 10000));
     const ProgramRun reached = runProgram({ QStringLiteral("--home"), home.path() }, environment, 10000);
     EXPECT_EQ(reached.status, 0) << reached.err.toStdString();
     EXPECT_TRUE(reached.err.isEmpty()) << reached.err.toStdString();

@@ -93,8 +93,24 @@ int main(int argc, char** argv)
         foundation::setHomeDirectory(*options.home);
     // One program per container: a later start shows the running window and ends.
     foundation::SingleInstance instance(foundation::NSHomeDirectory());
+    // Said on standard error even without --verbose: the user asked for a window
+    // and gets none, and ought to know why.
+    if (instance.anotherIsRunning() && !instance.reachedTheRunningOne()) {
+        print(QStringLiteral("quorvale: Quorvale already runs on %1, but it could not be asked to show "
+                             "its window\n")
+                  .arg(foundation::NSHomeDirectory()),
+            true);
+        return 1;
+    }
     if (instance.anotherIsRunning())
         return 0;
+    if (!instance.holdsTheContainer()) {
+        print(QStringLiteral("quorvale: %1 cannot be locked, so that another Quorvale could run on it "
+                             "at the same time; not starting\n")
+                  .arg(foundation::NSHomeDirectory()),
+            true);
+        return 1;
+    }
 
     // The toolkit's scope for everything that follows, as the application loop's.
     QApplication application(argc, argv);

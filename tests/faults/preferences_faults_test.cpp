@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -633,4 +635,186 @@ TEST(PreferencesFaults, FirstStartsAtTheSameMomentProvisionOneRow)
                 QStringList { "_settings.db" });
         }
     }
+}
+
+namespace {
+
+// A database in write-ahead-log mode whose last changes are still in its log: the
+// log (and its index) as a killed program leaves them, copied aside while the
+// connection was open. Answers the leftovers' contents by suffix.
+std::map<QString, QByteArray> leftoversOf(const QString& path, const char* statements)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, statements, nullptr, nullptr, nullptr);
+    std::map<QString, QByteArray> leftovers;
+    for (const QString& suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") })
+        leftovers[suffix] = fileContents(path + suffix);
+    sqlite3_close(db);
+    return leftovers;
+}
+
+// A rollback journal of a transaction that never ended, as a crash leaves it.
+QByteArray hotJournalOf(const QString& path)
+{
+    sqliteRun(path, createPref);
+    sqliteRun(path, "INSERT INTO pref VALUES ('1', '1', '1', '59', '99', '1', '77')");
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE pref SET delay=printf('%.*c', 20000, '8')", nullptr,
+        nullptr, nullptr);
+    const QByteArray journal = fileContents(path + QStringLiteral("-journal"));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return journal;
+}
+
+} // namespace
+
+// The settings file is gone but its journal or log is still there (the file deleted
+// by hand, or a log from another database put beside it). The file provisioned anew,
+// from the template or by the creation step, holds its own row and nothing merged in
+// from the leftovers, which are kept aside.
+TEST(PreferencesFaults, LeftoversBesideAMissingSettingsFileAreMovedAsideBeforeANewFileTakesItsPlace)
+{
+    QTemporaryDir elsewhere;
+    const QString earlier = elsewhere.filePath(QStringLiteral("earlier.db"));
+    const QString other = elsewhere.filePath(QStringLiteral("other.db"));
+    const QString crashed = elsewhere.filePath(QStringLiteral("crashed.db"));
+    const std::map<QString, QByteArray> earlierLog = leftoversOf(earlier,
+        "CREATE TABLE pref ('play' CHAR(1), 'cplay' CHAR(1), 'auto' CHAR(1), 'seconds' CHAR(2), "
+        "'minutes' CHAR(3), 'webviewer' CHAR(1), 'delay' CHAR(4)); "
+        "INSERT INTO pref VALUES ('1', '1', '1', '59', '99', '1', '77')");
+    const std::map<QString, QByteArray> otherLog
+        = leftoversOf(other, "CREATE TABLE other (x); INSERT INTO other VALUES (printf('%.*c', 9000, 'o'))");
+    const std::map<QString, QByteArray> journal = { { QStringLiteral("-journal"), hotJournalOf(crashed) } };
+    ASSERT_FALSE(earlierLog.at(QStringLiteral("-wal")).isEmpty());
+    ASSERT_FALSE(journal.at(QStringLiteral("-journal")).isEmpty());
+
+    const struct {
+        const char* what;
+        const std::map<QString, QByteArray>& leftovers;
+    } cases[] = {
+        { "the log of the earlier settings file", earlierLog },
+        { "the log of another database", otherLog },
+        { "the journal of a transaction that never ended", journal },
+    };
+    for (const auto& c : cases) {
+        for (const bool withTemplate : { true, false }) {
+            SCOPED_TRACE(std::string(c.what) + (withTemplate ? ", with the template" : ", without one"));
+            TestContainer container;
+            if (withTemplate) {
+                const QString templateFile = container.appDir() + QStringLiteral("/pref.db");
+                sqliteRun(templateFile, createPref);
+                sqliteRun(templateFile, "INSERT INTO pref VALUES ('1', '0', '1', '30', '2', '0', '12')");
+            }
+            for (const auto& [suffix, bytes] : c.leftovers)
+                container.writeFile(container.databaseFile() + suffix, bytes);
+
+            const ChildOutcome outcome = runInChild([&] {
+                preferences::startDatabase();
+                const QString started = memory();
+                preferences::executeStatement(
+                    preferences::switchStatement(preferences::Switch::ContinousPlay, true));
+                appear();
+                return started + u'\n' + memory();
+            });
+            ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+            const QString row
+                = withTemplate ? QStringLiteral("1 0 1 30 2 0 12 150") : QStringLiteral("0 1 0 0 0 1 5 0");
+            const QString stored = withTemplate ? QStringLiteral("1 1 1 30 2 0 12 150") : row;
+            EXPECT_EQ(outcome.answer, row + u'\n' + stored);
+            EXPECT_TRUE(integrityOk(container.databaseFile()));
+            for (const auto& [suffix, bytes] : c.leftovers) {
+                EXPECT_EQ(
+                    fileContents(container.databaseFile() + suffix + QStringLiteral(".moved-aside")), bytes)
+                    << suffix.toStdString() << " is kept aside as it was";
+            }
+        }
+    }
+}
+
+// A link put at the settings path while the program runs: the next access (a
+// write-back, a row read, a switch) moves it aside as the start does, makes and
+// follows nothing outside the documents directory, and leaves a linked database
+// elsewhere as it is.
+TEST(PreferencesFaults, ALinkPutAtTheSettingsPathWhileTheProgramRunsIsMovedAsideAtTheNextAccess)
+{
+    QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath(QStringLiteral("linked.db"));
+    sqliteRun(linked, createPref);
+    sqliteRun(linked, "INSERT INTO pref VALUES ('1', '1', '1', '59', '99', '1', '77')");
+    const QByteArray linkedBefore = fileContents(linked);
+    const struct {
+        const char* what;
+        QString target;
+    } links[] = {
+        { "a dangling link out of the documents directory", elsewhere.filePath(QStringLiteral("made.db")) },
+        { "a dangling link into a missing directory", elsewhere.filePath(QStringLiteral("gone/made.db")) },
+        { "a link to a database elsewhere", linked },
+    };
+    const struct {
+        const char* what;
+        std::function<void()> access;
+    } accesses[] = {
+        { "the write-back", [] { preferences::writeBack(); } },
+        { "a row read", [] { preferences::readRow(processRow2); } },
+        { "a switch",
+            [] {
+                preferences::executeStatement(
+                    preferences::switchStatement(preferences::Switch::AutoShutOff, true));
+            } },
+    };
+    for (const auto& link : links) {
+        for (const auto& access : accesses) {
+            SCOPED_TRACE(std::string(link.what) + ", then " + access.what);
+            TestContainer container;
+            const QByteArray path = QFile::encodeName(container.databaseFile());
+            const ChildOutcome outcome = runInChild([&] {
+                preferences::startDatabase();
+                ::unlink(path.constData());
+                if (::symlink(QFile::encodeName(link.target).constData(), path.constData()) != 0)
+                    return QStringLiteral("no link");
+                changeOnSettingsScreen();
+                access.access();
+                return memory();
+            });
+            ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+            EXPECT_EQ(outcome.answer, "0 1 0 45 7 1 9 0") << "memory is as the access left it";
+            struct stat info { };
+            ASSERT_EQ(::lstat(path.constData(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(QFileInfo(container.databaseFile() + QStringLiteral(".moved-aside")).symLinkTarget(),
+                link.target);
+            EXPECT_EQ(fileContents(linked), linkedBefore);
+            EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("made.db"))));
+            EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("gone"))));
+        }
+    }
+}
+
+// A link put where SQLite makes the settings file's journal: SQLite will not make
+// a journal through it, so every change would fail and be lost. It is moved aside
+// like a link at the file's own name, and the journal made beside the file.
+TEST(PreferencesFaults, ALinkAtTheJournalsNameIsMovedAsideBeforeTheJournalIsMade)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("journal"));
+    TestContainer container;
+    const QByteArray journal = QFile::encodeName(container.databaseFile() + QStringLiteral("-journal"));
+    const ChildOutcome outcome = runInChild([&] {
+        preferences::startDatabase();
+        if (::symlink(QFile::encodeName(target).constData(), journal.constData()) != 0)
+            return QStringLiteral("no link");
+        changeOnSettingsScreen();
+        appear();
+        return memory();
+    });
+    ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.answer, "0 1 0 45 7 1 9 465");
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(QFileInfo(QFile::decodeName(journal) + QStringLiteral(".moved-aside")).symLinkTarget(), target);
+    EXPECT_EQ(sqliteRows(container.databaseFile()),
+        (QList<QStringList> { { "0", "1", "0", "45", "7", "1", "9" } }));
 }

@@ -49,6 +49,7 @@ MediaPlayer2Player::MediaPlayer2Player(QObject* object)
     , m_signalledStatus(playbackStatus())
     , m_signalledSound(NowPlaying::shared().soundNumber())
     , m_signalledTitle(NowPlaying::shared().title().value_or(QString()))
+    , m_signalledVolume(NowPlaying::shared().volume())
 {
     NowPlaying::shared().setChangeListener([this] { signalChanges(); });
 }
@@ -80,6 +81,23 @@ QVariantMap MediaPlayer2Player::metadata() const
             QDBusObjectPath(QStringLiteral("/org/quorvale/Quorvale/sound/%1").arg(now.soundNumber()))));
     map.insert(QStringLiteral("xesam:title"), *now.title());
     return map;
+}
+
+double MediaPlayer2Player::volume() const
+{
+    return NowPlaying::shared().volume();
+}
+
+void MediaPlayer2Player::setVolume(double volume)
+{
+    NowPlaying::shared().requestVolume(volume);
+}
+
+void MediaPlayer2Player::OpenUri(const QString&, const QDBusMessage& message)
+{
+    message.setDelayedReply(true);
+    QDBusConnection::sessionBus().send(message.createErrorReply(
+        QDBusError::NotSupported, QStringLiteral("Quorvale plays the sounds of its own directory only")));
 }
 
 void MediaPlayer2Player::Play()
@@ -118,6 +136,10 @@ void MediaPlayer2Player::signalChanges()
         m_signalledSound = now.soundNumber();
         m_signalledTitle = title;
         changed.insert(QStringLiteral("Metadata"), metadata());
+    }
+    if (now.volume() != m_signalledVolume) {
+        m_signalledVolume = now.volume();
+        changed.insert(QStringLiteral("Volume"), m_signalledVolume);
     }
     if (changed.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QStringList>
 #include <QVariantMap>
@@ -45,17 +46,23 @@ public slots:
 // org.mpris.MediaPlayer2.Player: the looping player's state and the play and stop
 // commands. Play, Pause, Stop and PlayPause press the Stop/Pause control, so a
 // command does exactly what a press does; Play presses it only while nothing plays,
-// Pause and Stop only while a sound plays, as MPRIS asks. There is no next,
-// previous or seeking: those calls do nothing.
+// Pause and Stop only while a sound plays, as MPRIS asks. Volume sets the looping
+// player's level through NowPlaying (the screens act on it). There is no next,
+// previous or seeking: those calls do nothing, and the position is always 0, since
+// a loop has no length to be a place in (Metadata gives none) and nothing seeks;
+// hence Seeked, offered as MPRIS asks, is never sent. The rate is always 1:
+// setting it does nothing. CanControl is true: the media keys are what this
+// interface is for, and with it false a desktop would send none.
 class MediaPlayer2Player : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
     Q_PROPERTY(QString PlaybackStatus READ playbackStatus)
     Q_PROPERTY(QVariantMap Metadata READ metadata)
-    Q_PROPERTY(double Rate READ rate)
+    Q_PROPERTY(double Rate READ rate WRITE setRate)
     Q_PROPERTY(double MinimumRate READ rate)
     Q_PROPERTY(double MaximumRate READ rate)
-    Q_PROPERTY(double Volume READ volume)
+    Q_PROPERTY(double Volume READ volume WRITE setVolume)
+    Q_PROPERTY(qlonglong Position READ position)
     Q_PROPERTY(bool CanGoNext READ no)
     Q_PROPERTY(bool CanGoPrevious READ no)
     Q_PROPERTY(bool CanSeek READ no)
@@ -73,7 +80,10 @@ public:
     // xesam:title, the title NowPlaying shows.
     QVariantMap metadata() const;
     double rate() const { return 1.0; }
-    double volume() const { return 1.0; }
+    void setRate(double) { }
+    double volume() const;
+    void setVolume(double volume);
+    qlonglong position() const { return 0; }
     bool yes() const { return true; }
     bool no() const { return false; }
 
@@ -86,6 +96,12 @@ public slots:
     void Previous() { }
     void Seek(qlonglong) { }
     void SetPosition(const QDBusObjectPath&, qlonglong) { }
+    // Nothing is opened from outside (no URI scheme is offered): refused with
+    // org.freedesktop.DBus.Error.NotSupported.
+    void OpenUri(const QString& uri, const QDBusMessage& message);
+
+signals:
+    void Seeked(qlonglong Position);
 
 private:
     // Tells the bus what changed since it was last told (PropertiesChanged).
@@ -94,6 +110,7 @@ private:
     QString m_signalledStatus;
     quint64 m_signalledSound = 0;
     QString m_signalledTitle;
+    double m_signalledVolume = 1.0;
 };
 
 } // namespace desktop

@@ -1,5 +1,8 @@
 #include "platform/desktop/NowPlaying.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace desktop {
 
 NowPlaying& NowPlaying::shared()
@@ -20,6 +23,19 @@ void NowPlaying::retitleSound(const QString& title)
     if (m_title == title)
         return;
     m_title = title;
+    changed();
+}
+
+void NowPlaying::requestVolume(double volume)
+{
+    if (!(volume >= 0)) // below 0 is silence; not a number asks for nothing
+        volume = std::isnan(volume) ? m_volume : 0.0;
+    volume = std::min(volume, 1.0);
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    if (m_volumeListener)
+        m_volumeListener();
     changed();
 }
 

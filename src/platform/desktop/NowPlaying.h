@@ -39,8 +39,16 @@ public:
     // control or it is disabled, and nothing happens then.
     bool pressPlayPauseControl();
 
-    // Called on the main thread whenever the title or the running state may have
-    // changed; one listener, in place of any before.
+    // The level the desktop asked for the looping player, a linear gain from 0
+    // (silent) to 1 (as the file is), 1 until it asks. A request is kept within
+    // that range (the queue's volume goes no higher) and handed to the volume
+    // listener: the screens set it on the player that plays and on each new one.
+    double volume() const { return m_volume; }
+    void requestVolume(double volume);
+    void setVolumeListener(std::function<void()> listener) { m_volumeListener = std::move(listener); }
+
+    // Called on the main thread whenever the title, the running state or the
+    // volume may have changed; one listener, in place of any before.
     void setChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
 
 private:
@@ -53,6 +61,8 @@ private:
     AudioQueueRef m_queue = nullptr;
     QPointer<UIBarButtonItem> m_control;
     std::function<void()> m_listener;
+    double m_volume = 1.0;
+    std::function<void()> m_volumeListener;
 };
 
 } // namespace desktop

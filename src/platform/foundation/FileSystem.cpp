@@ -251,9 +251,16 @@ bool removeFileAtPath(const QString& path)
 
 bool moveAsideUnlessRegularFile(const QString& path)
 {
-    const QByteArray native = nativePath(path);
     struct stat info { };
-    if (path.isEmpty() || ::lstat(native.constData(), &info) != 0 || S_ISREG(info.st_mode))
+    if (path.isEmpty() || ::lstat(nativePath(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return false;
+    return moveItemAside(path);
+}
+
+bool moveItemAside(const QString& path)
+{
+    const QByteArray native = nativePath(path);
+    if (path.isEmpty())
         return false;
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const QByteArray aside

@@ -65,6 +65,11 @@ bool removeFileAtPath(const QString& path);
 // left alone. Answers whether it moved an entry.
 bool moveAsideUnlessRegularFile(const QString& path);
 
+// Moves whatever entry is at a path aside in the same way, to the first free
+// "<name>.moved-aside" name. Answers whether it moved one (false when nothing is
+// there).
+bool moveItemAside(const QString& path);
+
 // Removes the file at a path if it is a regular file of no bytes, which holds
 // nothing to lose; anything else is left alone. Answers whether it removed one.
 bool removeEmptyFileAtPath(const QString& path);

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 
 namespace preferences {
@@ -19,7 +21,11 @@ namespace {
 // for ever (rows without end, a count that never finishes). The statements of one
 // access get this long in all, far beyond what a one-row table takes, and are then
 // interrupted like any failing statement, so the program never hangs on the file.
-constexpr auto kAccessTimeLimit = std::chrono::seconds(1);
+// A one-row table takes a few dozen steps of SQLite's machine, so the handler
+// (called every 10,000 steps) never even runs for a real settings file; the bound
+// is short enough that a screen that reads the row opens without a felt delay
+// whatever the file holds.
+constexpr auto kAccessTimeLimit = std::chrono::milliseconds(20);
 std::chrono::steady_clock::time_point accessDeadline;
 
 int interruptAfterDeadline(void*)
@@ -36,12 +42,58 @@ int interruptAfterDeadline(void*)
 constexpr int kLengthLimit = 1 << 20;
 constexpr sqlite3_int64 kHeapLimit = sqlite3_int64 { 32 } << 20;
 
+// What the screens read of a column: its first 64 bytes of UTF-8 (cut where a
+// character begins). A setting holds a few characters (the widest column's use is
+// four), so this is far beyond any real value; a longer text, which no screen can
+// have stored, is shown cut instead of freezing the screen that lays it out. The
+// stored text stays as it is (see writeBack).
+constexpr qsizetype kReadBound = 64;
+
+// The text each column gave at the last row read when it had to be cut, by
+// position; none when it was read whole.
+std::optional<QString> cutRead[7];
+
+// Leftovers of a database that is no longer there: SQLite would take a journal or
+// a write-ahead log beside a missing file for the new file's own, and merge it into
+// it (old values come back, or another database's pages leave `pref` unreadable).
+// They are moved aside, kept as they are, before a new file is made at the path.
+void moveAsideLeftoversOfMissingDatabase(const QString& path)
+{
+    if (foundation::fileExistsAtPath(path))
+        return;
+    for (const char* suffix : { "-journal", "-wal", "-shm" }) {
+        const QString leftover = path + QString::fromLatin1(suffix);
+        if (foundation::fileExistsAtPath(leftover))
+            foundation::moveItemAside(leftover);
+    }
+}
+
+// The rule of the start for every open of the settings file, as the entry at its
+// path may change while the program runs: only a regular file there is opened; any
+// other entry (a link, dangling or not, a directory, a FIFO) is moved aside in the
+// documents directory, so nothing is read or made outside it, and a missing file is
+// made without a dead database's leftovers.
+void makeSettingsPathSafeToOpen(const QString& path)
+{
+    foundation::moveAsideUnlessRegularFile(path);
+    moveAsideLeftoversOfMissingDatabase(path);
+    // SQLite makes its journal and log beside the file, and fails every change
+    // when a link stands at their names; they too are only ever regular files.
+    for (const char* suffix : { "-journal", "-wal", "-shm" })
+        foundation::moveAsideUnlessRegularFile(path + QString::fromLatin1(suffix));
+}
+
 // Step 1 of every access: open the file at dbPath (SQLite creates a missing one).
 // A failed open still leaves a handle that the executes fail on and the close frees.
+// The open is sqlite3_open's, and also refuses to follow a symbolic link, so a link
+// put at the path after the check above is not followed either.
 void openDatabase(const OptionalText& path = dbPath)
 {
     sqlite3_hard_heap_limit64(kHeapLimit);
-    sqlite3_open(foundation::utf8String(path).constData(), &pDb);
+    if (path && path == dbPath)
+        makeSettingsPathSafeToOpen(*path);
+    sqlite3_open_v2(foundation::utf8String(path).constData(), &pDb,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     sqlite3_limit(pDb, SQLITE_LIMIT_LENGTH, kLengthLimit);
     // A lock that another process holds for a moment (a backup, a second instance
     // storing a switch) is waited out, within a bound short enough not to be felt,
@@ -76,9 +128,12 @@ bool execute(const char* statement, RowReader reader)
 // nothing was read (the start's row read failed, say, while another program held the
 // file's lock): there is nothing to store, and the column keeps the value it has, so
 // the user's timer and delay are not erased by a read that never happened.
-void executeWithText(const char* statement, const OptionalText& value)
+//
+// Nor is a text that is only the cut reading of a longer stored one (`cut`): the
+// column keeps its whole text until a screen gives it another.
+void executeWithText(const char* statement, const OptionalText& value, const std::optional<QString>& cut)
 {
-    if (!value)
+    if (!value || value == cut)
         return;
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(pDb, statement, -1, &prepared, nullptr) == SQLITE_OK) {
@@ -95,8 +150,20 @@ void executeWithText(const char* statement, const OptionalText& value)
 // shape is never read past its columns.
 void storeColumn(OptionalText& variable, int column, int columnCount, char** columnTexts)
 {
-    if (column < columnCount && columnTexts)
-        variable = foundation::textFromUTF8(columnTexts[column]);
+    if (column >= columnCount || !columnTexts)
+        return;
+    const char* text = columnTexts[column];
+    qsizetype length = text ? qsizetype(::strnlen(text, kReadBound + 1)) : 0;
+    if (length <= kReadBound) {
+        variable = foundation::textFromUTF8(text);
+        cutRead[column].reset();
+        return;
+    }
+    length = kReadBound;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length; // not inside a character
+    variable = QString::fromUtf8(text, length);
+    cutRead[column] = variable;
 }
 
 void storeRow(int columnCount, char** columnTexts)
@@ -142,6 +209,9 @@ bool initializeDb()
     foundation::moveAsideUnlessRegularFile(*dbFilePath);
     if (foundation::fileExistsAtPath(*dbFilePath))
         return true;
+    // Beyond the provisioning's own steps: the new file, copied or created, must not
+    // take a dead database's journal for its own.
+    moveAsideLeftoversOfMissingDatabase(*dbFilePath);
     const OptionalText templatePath = NSBundle::mainBundle().pathForResource_ofType(
         QString::fromLatin1(DATABASE_RESOURCE_NAME), QString::fromLatin1(DATABASE_RESOURCE_TYPE));
     if (!templatePath)
@@ -202,9 +272,9 @@ void readRow(RowReader reader)
 void writeBack()
 {
     openDatabase();
-    executeWithText("UPDATE pref SET seconds=?1", tHoldS);
-    executeWithText("UPDATE pref SET minutes=?1", tHoldM);
-    executeWithText("UPDATE pref SET delay=?1", strDelay);
+    executeWithText("UPDATE pref SET seconds=?1", tHoldS, cutRead[3]);
+    executeWithText("UPDATE pref SET minutes=?1", tHoldM, cutRead[4]);
+    executeWithText("UPDATE pref SET delay=?1", strDelay, cutRead[6]);
     closeDatabase();
 }
 

@@ -19,6 +19,7 @@ RootViewController::~RootViewController()
 {
     // The desktop's media controls stop watching the player's queue before it goes.
     desktop::NowPlaying::shared().watchQueue(nullptr);
+    desktop::NowPlaying::shared().setVolumeListener(nullptr);
 }
 
 void RootViewController::viewDidLoad()
@@ -32,6 +33,7 @@ void RootViewController::viewDidLoad()
     // Beyond the screen's own steps: the desktop's media keys press Stop/Pause, and
     // sound files dropped on the list join it through the catalogue's own scan.
     desktop::NowPlaying::shared().setPlayPauseControl(btnStop);
+    desktop::NowPlaying::shared().setVolumeListener([this] { applyDesktopVolume(); });
     tblZorvik->acceptDroppedSounds(this, [this] {
         findSongs();
         tblZorvik->reloadData();
@@ -125,6 +127,20 @@ void RootViewController::setAudioPlayer(std::unique_ptr<AudioPlayer> player)
     // the new player's queue runs, and let go of the old one before it is disposed.
     desktop::NowPlaying::shared().watchQueue(player ? player->queueObject() : nullptr);
     m_audioPlayer = std::move(player);
+    applyDesktopVolume();
+}
+
+// A new player starts at the desktop's level, not at full level, as a user who
+// turned the player down expects of the next sound. A level asked for during the
+// sleep timer's fade ends the fade at that level (the shut-off still comes on time):
+// the user asked to hear it so.
+void RootViewController::applyDesktopVolume()
+{
+    if (!audioPlayer())
+        return;
+    AudioQueueSetParameter(audioPlayer()->queueObject(), kAudioQueueParam_VolumeRampTime, 0.0f);
+    AudioQueueSetParameter(audioPlayer()->queueObject(), kAudioQueueParam_Volume,
+        static_cast<Float32>(desktop::NowPlaying::shared().volume()));
 }
 
 void RootViewController::onSettngs()

@@ -68,6 +68,9 @@ public slots:
     void turnOff();
 
 private:
+    // Added to the specified steps: the level the desktop asked for (MPRIS Volume),
+    // set on the looping player that plays.
+    void applyDesktopVolume();
     // Halts what plays when a tapped row has just been marked.
     void haltWhatPlays();
     // What a tap plays, after the list side.

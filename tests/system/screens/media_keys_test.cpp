@@ -12,6 +12,8 @@
 #include "system/player/AudioPlayer.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <map>
 #include <sndfile.h>
 
 namespace {
@@ -237,6 +239,181 @@ TEST_F(MediaKeysTest, RaiseShowsTheWindowAndTheRootInterfaceSaysWhoItIs)
             QString::fromLatin1(property.value))
             << property.name;
     }
+}
+
+namespace {
+
+// The members of each interface of the MPRIS object as introspection tells them:
+// "method Seek(x)", "signal Seeked(x)", "property Volume d readwrite".
+std::map<QString, QStringList> introspectedMembers(const QString& xml)
+{
+    std::map<QString, QStringList> members;
+    QXmlStreamReader reader(xml);
+    QString interface;
+    QString member;
+    QString types;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QString name = reader.name().toString();
+        if (reader.isStartElement() && name == QLatin1String("interface"))
+            interface = attributes.value(QLatin1String("name")).toString();
+        if (reader.isStartElement() && (name == QLatin1String("method") || name == QLatin1String("signal"))) {
+            member = name + u' ' + attributes.value(QLatin1String("name")).toString();
+            types.clear();
+        }
+        // A method's answers are not among its arguments; a signal's are all it has.
+        if (reader.isStartElement() && name == QLatin1String("arg")
+            && (member.startsWith(QLatin1String("signal"))
+                || attributes.value(QLatin1String("direction")) != QLatin1String("out")))
+            types += attributes.value(QLatin1String("type"));
+        if (reader.isEndElement() && (name == QLatin1String("method") || name == QLatin1String("signal")))
+            members[interface].append(member + u'(' + types + u')');
+        if (reader.isStartElement() && name == QLatin1String("property"))
+            members[interface].append(
+                QStringLiteral("property %1 %2 %3")
+                    .arg(attributes.value(QLatin1String("name")), attributes.value(QLatin1String("type")),
+                        attributes.value(QLatin1String("access"))));
+    }
+    for (auto& [name, list] : members)
+        list.sort();
+    return members;
+}
+
+} // namespace
+
+// Every method, signal and property that MPRIS 2 lists for the two interfaces (all
+// but the optional LoopStatus, Shuffle and full-screen ones), with its types and
+// access, and nothing beyond them.
+TEST_F(MediaKeysTest, TheInterfacesHoldEveryMemberMprisListsWithItsTypes)
+{
+    launchWith({}, { "Rain.wav" });
+    const testbus::ToolRun introspection = testbus::runBusTool(bus->address(), QStringLiteral("dbus-send"),
+        { QStringLiteral("--session"), QStringLiteral("--print-reply=literal"),
+            QStringLiteral("--dest=org.mpris.MediaPlayer2.quorvale"),
+            QStringLiteral("/org/mpris/MediaPlayer2"),
+            QStringLiteral("org.freedesktop.DBus.Introspectable.Introspect") });
+    ASSERT_EQ(introspection.status, 0) << introspection.err.toStdString();
+    std::map<QString, QStringList> members = introspectedMembers(introspection.out);
+
+    QStringList rootInterface = {
+        "method Raise()",
+        "method Quit()",
+        "property CanQuit b read",
+        "property CanRaise b read",
+        "property HasTrackList b read",
+        "property Identity s read",
+        "property DesktopEntry s read",
+        "property SupportedUriSchemes as read",
+        "property SupportedMimeTypes as read",
+    };
+    QStringList player = {
+        "method Next()",
+        "method Previous()",
+        "method Pause()",
+        "method PlayPause()",
+        "method Stop()",
+        "method Play()",
+        "method Seek(x)",
+        "method SetPosition(ox)",
+        "method OpenUri(s)",
+        "signal Seeked(x)",
+        "property PlaybackStatus s read",
+        "property Rate d readwrite",
+        "property Metadata a{sv} read",
+        "property Volume d readwrite",
+        "property Position x read",
+        "property MinimumRate d read",
+        "property MaximumRate d read",
+        "property CanGoNext b read",
+        "property CanGoPrevious b read",
+        "property CanPlay b read",
+        "property CanPause b read",
+        "property CanSeek b read",
+        "property CanControl b read",
+    };
+    rootInterface.sort();
+    player.sort();
+    EXPECT_EQ(members[QStringLiteral("org.mpris.MediaPlayer2")].join(u'\n').toStdString(),
+        rootInterface.join(u'\n').toStdString());
+    EXPECT_EQ(members[QStringLiteral("org.mpris.MediaPlayer2.Player")].join(u'\n').toStdString(),
+        player.join(u'\n').toStdString());
+}
+
+// Volume, read and written through playerctl and dbus-send: it sets the level of the
+// looping player that plays and of each one after it, kept within 0 and 1, and each
+// change is signalled. Position is 0, the rate stays 1, and opening a URI is refused
+// with an error, as MPRIS allows a player that offers no URI scheme.
+TEST_F(MediaKeysTest, VolumeSetsTheLoopingPlayersLevelAndTheRestAnswersAsMprisSays)
+{
+    launchWith({ .play = "1" }, { "Rain.wav", "Wind.wav" });
+    testbus::PropertiesChangedMonitor monitor;
+    ASSERT_TRUE(monitor.start(bus->address()));
+    tapRow(0);
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    const auto level = [this] {
+        AudioQueueParameterValue value = -1;
+        AudioQueueGetParameter(root->audioPlayer()->queueObject(), kAudioQueueParam_Volume, &value);
+        return value;
+    };
+    EXPECT_EQ(level(), 1.0f);
+    EXPECT_EQ(playerctl({ QStringLiteral("volume") }).out.toDouble(), 1.0);
+
+    ASSERT_EQ(playerctl({ QStringLiteral("volume"), QStringLiteral("0.25") }).status, 0);
+    EXPECT_FLOAT_EQ(level(), 0.25f);
+    EXPECT_DOUBLE_EQ(playerctl({ QStringLiteral("volume") }).out.toDouble(), 0.25);
+    tapRow(1); // a new player, at the level asked for
+    EXPECT_FLOAT_EQ(level(), 0.25f);
+
+    const auto setVolume = [](const char* value) {
+        return testbus::runBusTool(bus->address(), QStringLiteral("dbus-send"),
+            { QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                QStringLiteral("--dest=org.mpris.MediaPlayer2.quorvale"),
+                QStringLiteral("/org/mpris/MediaPlayer2"),
+                QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+                QStringLiteral("string:org.mpris.MediaPlayer2.Player"), QStringLiteral("string:Volume"),
+                QStringLiteral("variant:double:") + QLatin1String(value) });
+    };
+    ASSERT_EQ(setVolume("-3").status, 0);
+    EXPECT_EQ(level(), 0.0f);
+    ASSERT_EQ(setVolume("7.5").status, 0);
+    EXPECT_EQ(level(), 1.0f);
+    QString told;
+    for (int wait = 0; wait < 100 && !told.contains(QStringLiteral("double 1")); ++wait)
+        told = monitor.output();
+    EXPECT_TRUE(told.contains(QStringLiteral("string \"Volume\""))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("double 0.25"))) << told.toStdString();
+
+    // playerctl adds the time since it read the position while a sound plays.
+    EXPECT_LT(playerctl({ QStringLiteral("position") }).out.toDouble(), 1.0);
+    EXPECT_EQ(testbus::mprisProperty(bus->address(), QStringLiteral("org.mpris.MediaPlayer2.Player"),
+                  QStringLiteral("Position")),
+        QStringLiteral("int64 0"));
+    ASSERT_EQ(setVolume("0.5").status, 0);
+    const testbus::ToolRun rate = testbus::runBusTool(bus->address(), QStringLiteral("dbus-send"),
+        { QStringLiteral("--session"), QStringLiteral("--print-reply"),
+            QStringLiteral("--dest=org.mpris.MediaPlayer2.quorvale"),
+            QStringLiteral("/org/mpris/MediaPlayer2"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+            QStringLiteral("string:org.mpris.MediaPlayer2.Player"), QStringLiteral("string:Rate"),
+            QStringLiteral("variant:double:2") });
+    EXPECT_EQ(rate.status, 0) << rate.err.toStdString();
+    EXPECT_EQ(testbus::mprisProperty(
+                  bus->address(), QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Rate")),
+        QStringLiteral("double 1"));
+
+    const testbus::ToolRun open = testbus::runBusTool(bus->address(), QStringLiteral("dbus-send"),
+        { QStringLiteral("--session"), QStringLiteral("--print-reply"),
+            QStringLiteral("--dest=org.mpris.MediaPlayer2.quorvale"),
+            QStringLiteral("/org/mpris/MediaPlayer2"),
+            QStringLiteral("org.mpris.MediaPlayer2.Player.OpenUri"),
+            QStringLiteral("string:file:///tmp/x.wav") });
+    EXPECT_NE(open.status, 0);
+    EXPECT_TRUE(open.err.contains(QStringLiteral("org.freedesktop.DBus.Error.NotSupported")))
+        << open.err.toStdString();
+    // What plays goes on as it was, at its level.
+    EXPECT_EQ(status(), QStringLiteral("Playing"));
+    EXPECT_FLOAT_EQ(level(), 0.5f);
+    ASSERT_EQ(setVolume("1").status, 0); // the next test's players start at full level
 }
 
 } // namespace

@@ -237,3 +237,62 @@ TEST_F(SettingsViewControllerTest, EditingEndsWhenTheUserGoesBackWithoutReturn)
 }
 
 } // namespace
+
+namespace {
+
+// A stored text far longer than any setting: the settings screen shows its first
+// characters (cut where a character begins, never inside one), and going back to
+// the list, with nothing changed, stores nothing over it. A value the screen does
+// change is still stored.
+TEST_F(SettingsViewControllerTest, AHugeStoredTextIsShownCutAndKeptWholeInTheFile)
+{
+    const QByteArray nines = QByteArray(1000000, '9');
+    QByteArray accents;
+    for (int i = 0; i < 400000; ++i)
+        accents += "\xC3\xA9"; // é, two bytes
+    const struct {
+        const char* what;
+        const char* column;
+        const QByteArray& text;
+    } cases[] = {
+        { "a million digits of delay", "delay", nines },
+        { "a million digits of minutes", "minutes", nines },
+        { "two-byte characters as seconds", "seconds", accents },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContainer fresh;
+        fresh.addFiles({ "Rain.wav" });
+        store({ .autoShutOff = "1", .seconds = "7", .minutes = "5", .delay = "12" }, fresh);
+        sqliteRun(fresh.databaseFile(),
+            (QByteArrayLiteral("UPDATE pref SET ") + c.column + "='" + c.text + "'").constData());
+        const QList<QStringList> before = sqliteRows(fresh.databaseFile());
+        launch();
+        openSettings();
+
+        const QString time = timeLabel();
+        const QString delay = find<UITextField>("txtDelay")->text();
+        EXPECT_LE(time.size(), 2 * 64 + 1);
+        EXPECT_LE(delay.size(), 64);
+        const QString cut = QString::fromUtf8(c.text.left(64));
+        EXPECT_TRUE(time.contains(cut.left(32)) || delay.startsWith(cut.left(32))) << time.toStdString();
+        EXPECT_FALSE(time.contains(QChar::ReplacementCharacter));
+        goBack();
+        EXPECT_TRUE(sqliteRows(fresh.databaseFile()) == before) << "the stored row is left as it was";
+
+        // A change made on the screen is stored over the long text.
+        openSettings();
+        moveSlider("sdrMinutes", 3);
+        moveSlider("sdrSeconds", 4);
+        goBack();
+        const QList<QStringList> after = sqliteRows(fresh.databaseFile());
+        ASSERT_EQ(after.size(), 1);
+        EXPECT_EQ(after[0][3], QStringLiteral("4"));
+        EXPECT_EQ(after[0][4], QStringLiteral("3"));
+        EXPECT_EQ(after[0][6].size(), before[0][6].size()) << "the delay, not changed, is kept whole";
+        application.reset();
+        settle();
+    }
+}
+
+} // namespace

@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +123,7 @@ public:
             m_process.kill();
         m_process.waitForFinished();
     }
+    qint64 pid() const { return m_process.processId(); }
     bool running() { return !m_process.waitForFinished(50) && m_process.state() == QProcess::Running; }
     // Waits up to `ms` for a line on standard error that holds `text`.
     bool saysWithin(const QString& text, int ms)
@@ -175,6 +178,49 @@ TEST(ProgramTest, ASecondStartOnTheSameContainerRaisesTheRunningWindowAndEnds)
     EXPECT_TRUE(listShownWithin(otherHome.path(), 30000));
     EXPECT_TRUE(beside.running());
     EXPECT_TRUE(first.running());
+}
+
+} // namespace
+
+namespace {
+
+// The single-instance files replaced while the first program runs: the lock file by
+// a dangling link, the FIFO by a regular file. A second start is still kept out. A
+// first that cannot answer (stopped) is not reached through the FIFO that the
+// second start makes anew: the second says so on standard error and ends with 1,
+// showing no window of its own. Once the first runs again it listens on that FIFO.
+TEST(ProgramTest, ASecondStartThatCannotReachTheRunningOneSaysSoAndShowsNoWindow)
+{
+    QTemporaryDir home;
+    RunningProgram first(home.path());
+    ASSERT_TRUE(listShownWithin(home.path(), 30000));
+    const QByteArray lock = QFile::encodeName(home.filePath(QStringLiteral(".quorvale.lock")));
+    const QByteArray channel = QFile::encodeName(home.filePath(QStringLiteral(".quorvale.raise")));
+    ASSERT_EQ(::unlink(lock.constData()), 0);
+    ASSERT_EQ(::symlink("/nonexistent/quorvale.lock", lock.constData()), 0);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.pid()), SIGSTOP), 0);
+    ASSERT_EQ(::unlink(channel.constData()), 0);
+    {
+        QFile file(QFile::decodeName(channel));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const ProgramRun unreachable = runProgram({ QStringLiteral("--home"), home.path() }, environment, 10000);
+    ::kill(static_cast<pid_t>(first.pid()), SIGCONT);
+    EXPECT_EQ(unreachable.status, 1);
+    EXPECT_TRUE(unreachable.err.contains(QStringLiteral("could not be asked to show its window")))
+        << unreachable.err.toStdString();
+
+    // The first, running again, notices the FIFO made anew and listens on it.
+    EXPECT_TRUE(first.saysWithin(QStringLiteral("listening anew"), 10000));
+    const ProgramRun reached = runProgram({ QStringLiteral("--home"), home.path() }, environment, 10000);
+    EXPECT_EQ(reached.status, 0) << reached.err.toStdString();
+    EXPECT_TRUE(reached.err.isEmpty()) << reached.err.toStdString();
+    EXPECT_TRUE(first.saysWithin(QStringLiteral("asked for the window"), 5000));
+    EXPECT_TRUE(first.running());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/nonexistent/quorvale.lock")));
 }
 
 } // namespace

@@ -559,6 +559,9 @@ void UITableView::showMenuForRowAtIndexPath(const NSIndexPath& indexPath, const 
     const QStringList items = m_delegate->tableView_menuItemsForRowAtIndexPath(this, indexPath);
     if (items.isEmpty())
         return;
+    // One menu at a time: a menu opened anew replaces the one before.
+    for (QMenu* before : findChildren<QMenu*>(QStringLiteral("rowMenu"), Qt::FindDirectChildrenOnly))
+        delete before;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("rowMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

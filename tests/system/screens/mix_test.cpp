@@ -421,3 +421,57 @@ TEST_F(MixTest, ASavedMixWithASoundNoLongerThereplaysTheOthersAndSaysWhich)
         << table()->dropMessage().toStdString();
     EXPECT_EQ(stopButton()->title(), QStringLiteral("Pause"));
 }
+
+// The other ways in: Ctrl+Return on the focused row, the Menu key, a long press.
+TEST_F(MixTest, CtrlReturnTheMenuKeyAndALongPressReachTheMix)
+{
+    launchWith({ .play = "1" }, { "Fire", "Rain", "Wind" });
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Home); // the first row
+    QTest::keyClick(table(), Qt::Key_Return, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(mixNames(), QStringList { "Fire" });
+    EXPECT_EQ(root->audioPlayer(), nullptr) << "Ctrl+Return is no plain tap";
+
+    QTest::keyClick(table(), Qt::Key_Down);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(10, 10), table()->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(table(), &key);
+    settle();
+    QMenu* menu = table()->findChild<QMenu*>(QStringLiteral("rowMenu"));
+    ASSERT_EQ(itemsOf(menu), QStringList { "Add to mix" });
+    menu->actions().constFirst()->trigger();
+    settle();
+    EXPECT_EQ(mixNames(), (QStringList { "Fire", "Rain" }));
+
+    // A finger held still on a row opens its menu, and lifting it taps nothing.
+    QTest::mousePress(table()->viewport(), Qt::LeftButton, {}, rowCenter(2));
+    QTest::qWait(800);
+    menu = table()->findChild<QMenu*>(QStringLiteral("rowMenu"));
+    ASSERT_EQ(itemsOf(menu), QStringList { "Add to mix" });
+    QTest::mouseRelease(table()->viewport(), Qt::LeftButton, {}, rowCenter(2));
+    settle();
+    EXPECT_EQ(root->mix().count(), 2) << "the release after a long press tapped the row";
+    EXPECT_EQ(root->audioPlayer(), nullptr);
+}
+
+TEST_F(MixTest, ADamagedMixesTableIsSetAsideWithoutLosingThePreferences)
+{
+    addSounds({ "Rain", "Wind" });
+    store({ .play = "1", .autoShutOff = "1", .seconds = "20", .minutes = "7" });
+    sqliteRun(container.databaseFile(),
+        "CREATE TABLE mixes (name TEXT, level TEXT); INSERT INTO mixes VALUES ('x', 'y');");
+    const QList<QStringList> stored = sqliteRows(container.databaseFile());
+    launch();
+    MixesViewController* mixes = openMixes();
+    ASSERT_NE(mixes, nullptr);
+    EXPECT_TRUE(mixes->names().isEmpty());
+    EXPECT_TRUE(find<QWidget>("lblNoMixes")->isVisible());
+    goBack();
+    ctrlClickRow(0);
+    ctrlClickRow(1);
+    saveAs(QStringLiteral("Calm"));
+    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_EQ(root->mixStore().names(), QStringList { "Calm" });
+    EXPECT_EQ(sqliteRows(container.databaseFile()), stored);
+    EXPECT_EQ(veskTimer, 7 * 60 + 20);
+}

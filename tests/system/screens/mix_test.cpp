@@ -407,7 +407,7 @@ TEST_F(MixTest, ASavedMixPlaysWithItsLevelsAfterARestartAndCanBeDeleted)
     EXPECT_TRUE(find<QWidget>("lblNoMixes")->isVisible());
 }
 
-TEST_F(MixTest, ASavedMixWithASoundNoLongerThereplaysTheOthersAndSaysWhich)
+TEST_F(MixTest, ASavedMixWithASoundNoLongerTherePlaysTheOthersAndSaysWhich)
 {
     launchWith({ .play = "1" }, { "Fire", "Rain", "Wind" });
     ASSERT_EQ(
@@ -474,4 +474,27 @@ TEST_F(MixTest, ADamagedMixesTableIsSetAsideWithoutLosingThePreferences)
     EXPECT_EQ(root->mixStore().names(), QStringList { "Calm" });
     EXPECT_EQ(sqliteRows(container.databaseFile()), stored);
     EXPECT_EQ(veskTimer, 7 * 60 + 20);
+}
+
+// After Random in the guessing game, a mix that keeps the random sound does not
+// tell its name, over MPRIS or by a mark, until the reveal.
+TEST_F(MixTest, TheGuessingGamesRandomSoundStaysHiddenInAMixUntilTheReveal)
+{
+    launchWith({ .play = "1", .cplay = "1", .delay = "5" }, { "Rain" });
+    click(find<UIBarButtonItem>("btnRandom")); // the one sound there is
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    addSounds({ "Wind" });
+    root->findSongs();
+    table()->reloadData();
+    ctrlClickRow(1);
+    EXPECT_EQ(mixNames(), (QStringList { "Rain", "Wind" }));
+    EXPECT_EQ(desktop::NowPlaying::shared().title(), QStringLiteral("Random sound + Wind"));
+    EXPECT_EQ(cellOf(0)->accessoryType(), UITableViewCellAccessoryNone);
+    EXPECT_TRUE(!cellOf(0)->levelSlider() || !cellOf(0)->levelSlider()->isVisible());
+
+    NSTimer::advanceClockForTesting(5);
+    settle();
+    EXPECT_EQ(desktop::NowPlaying::shared().title(), QStringLiteral("Rain + Wind"));
+    EXPECT_EQ(cellOf(0)->accessoryType(), UITableViewCellAccessoryCheckmark);
+    EXPECT_TRUE(cellOf(0)->levelSlider()->isVisible());
 }

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/NowPlaying.h"
 #include "platform/foundation/Timer.h"
+#include "platform/media/AVController.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITextField.h"
@@ -182,7 +183,11 @@ bool RootViewController::playSavedMix(const QString& name)
     const std::optional<MixStore::Mix> saved = mixStore().load(name);
     if (!saved)
         return false;
-    // What plays stops, as for a tap: the tapped sound, or the mix before.
+    // What plays stops, as Random stops both engines: the media player, the tapped
+    // sound, or the mix before. A saved mix plays through the looping player
+    // whichever engine is selected, as Stop/Pause always does.
+    if (avc)
+        avc->pause();
     beforeMixChange();
     if (audioPlayer()) {
         audioPlayer()->stop();

@@ -498,3 +498,33 @@ TEST_F(MixTest, TheGuessingGamesRandomSoundStaysHiddenInAMixUntilTheReveal)
     EXPECT_EQ(cellOf(0)->accessoryType(), UITableViewCellAccessoryCheckmark);
     EXPECT_TRUE(cellOf(0)->levelSlider()->isVisible());
 }
+
+// The sleep timer acts on the whole mix: the fade takes every sound down, and the
+// shut-off stops them all; Stop/Pause then starts the mix again at its levels.
+TEST_F(MixTest, TheSleepTimerFadesAndStopsTheWholeMix)
+{
+    launchWith({ .play = "1", .cplay = "0", .autoShutOff = "1", .seconds = "4", .minutes = "0" },
+        { "Fire", "Rain", "Wind" });
+    tapRow(0);
+    ctrlClickRow(1);
+    root->setMixLevel(QStringLiteral("Rain"), 60);
+    const auto volumes = [this] {
+        std::vector<float> levels;
+        for (AudioPlayer* player : root->players()) {
+            AudioQueueParameterValue volume = -1;
+            AudioQueueGetParameter(player->queueObject(), kAudioQueueParam_Volume, &volume);
+            levels.push_back(volume);
+        }
+        return levels;
+    };
+    EXPECT_EQ(volumes(), (std::vector<float> { 1.0f, 0.6f }));
+    NSTimer::advanceClockForTesting(2); // the fade begins halfway
+    settle();
+    EXPECT_EQ(volumes(), (std::vector<float> { 0.0f, 0.0f }));
+    NSTimer::advanceClockForTesting(2);
+    settle();
+    EXPECT_TRUE(root->players().empty());
+    EXPECT_EQ(mixNames(), (QStringList { "Fire", "Rain" }));
+    click(stopButton());
+    EXPECT_EQ(volumes(), (std::vector<float> { 1.0f, 0.6f }));
+}

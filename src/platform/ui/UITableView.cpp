@@ -41,6 +41,8 @@ UITableView::UITableView(QWidget* parent)
         const std::optional<NSIndexPath> indexPath = indexPathForFlatRow(m_pressedRow);
         if (!indexPath || verticalScrollBar()->value() != m_pressScrollValue)
             return;
+        if (UITableViewCell* cell = m_visible.value(m_pressedRow, nullptr); cell && !cell->isSelected())
+            cell->setHighlightOpacity(0);
         m_pressedRow = -1; // the release that follows is no tap
         showMenuForRowAtIndexPath(*indexPath, viewport()->mapToGlobal(m_pressPosition));
     });
@@ -317,7 +319,8 @@ void UITableView::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
-        if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && !event->modifiers()) {
+        if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && !event->modifiers()
+            && m_focusRow >= 0) {
             m_delegate->tableView_deleteRowAtIndexPath(this, *focused);
             event->accept();
             return;

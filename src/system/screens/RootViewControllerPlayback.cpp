@@ -181,8 +181,10 @@ void RootViewController::onRandom()
     }
     // An added step: a mix that plays stops as a tapped sound does, and its rows
     // show no mark; the random sound's name stays back in the guessing game.
-    endMix();
-    tblZorvik->reloadData();
+    if (!m_mix.isEmpty()) {
+        endMix();
+        tblZorvik->reloadData();
+    }
     m_randomNameHidden = isOn(strCPlay);
     const std::uint32_t random = foundation::arc4random();
     const qsizetype i = static_cast<qsizetype>(random % static_cast<std::uint32_t>(theVesks.size()));

@@ -34,7 +34,11 @@ bool SoundMix::isPlaying() const
 }
 
 // The level is the player's queue volume, linear: a sound at 50 % is every sample
-// halved, so the mix heard is the sum of each sound times its level.
+// halved, so the mix heard is the sum of each sound times its level. The change
+// glides, so that it is heard at once without a click; the output's glide is an
+// equal-power curve, which swells mid-way between two levels that are both above
+// zero (by up to 1.41 x): a curve of its own for level changes belongs in the
+// output's gain module.
 void SoundMix::applyLevel(const Sound& sound)
 {
     if (!sound.player)

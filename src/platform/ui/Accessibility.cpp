@@ -87,8 +87,21 @@ public:
         return QAccessibleWidget::parent();
     }
 
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    // A row's one child is its level slider, while it shows one.
+    QWidget* slider() const
+    {
+        QWidget* level = cell()->levelSlider();
+        return level && level->isVisible() ? level : nullptr;
+    }
+    int childCount() const override { return slider() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && slider() ? QAccessible::queryAccessibleInterface(slider()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && slider() && child->object() == slider() ? 0 : -1;
+    }
 
     QString text(QAccessible::Text t) const override
     {

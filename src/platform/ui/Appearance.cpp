@@ -189,17 +189,18 @@ QFont titleFont()
 QString styleSheet()
 {
     QString sheet = QStringLiteral(R"(
-UIWindow, #rootView, #settingsView, #helpView, #settingsScroll, #settingsContent, #navigationContent { background: $background; }
+UIWindow, #rootView, #settingsView, #helpView, #mixesView, #settingsScroll, #settingsContent, #navigationContent { background: $background; }
 QWidget { color: $text; font-size: 17px; }
 #navigationBar { background: $surface; border-bottom: 1px solid $separator; }
 #navigationTitle { font-size: 18px; font-weight: 600; }
-#navigationBar QToolButton {
+#mixToolbar { background: $surface; }
+#navigationBar QToolButton, #mixToolbar UIBarButtonItem {
     color: $accent; background: transparent; border: none; border-radius: 8px;
     padding: 6px 10px; min-height: 32px; font-size: 17px;
 }
-#navigationBar QToolButton:pressed { background: $selection; }
-#navigationBar QToolButton:focus { border: 2px solid $accent; }
-#navigationBar QToolButton:disabled { color: $disabledText; }
+#navigationBar QToolButton:pressed, #mixToolbar UIBarButtonItem:pressed { background: $selection; }
+#navigationBar QToolButton:focus, #mixToolbar UIBarButtonItem:focus { border: 2px solid $accent; }
+#navigationBar QToolButton:disabled, #mixToolbar UIBarButtonItem:disabled { color: $disabledText; }
 #toolbar { background: $surface; border-top: 1px solid $separator; }
 #toolbar UIBarButtonItem {
     color: #FFFFFF; background: $accentFill; border: none; border-radius: 12px;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Appearance.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UIWindow.h"
 
 #include <QAccessible>
@@ -73,6 +74,16 @@ void UIAlertView::build()
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message->setContentsMargins(16, 0, 16, 12);
     layout->addWidget(message);
+    if (m_style == UIAlertViewStylePlainTextInput) {
+        m_textField = new UITextField(card);
+        m_textField->setObjectName(QStringLiteral("alertTextField"));
+        m_textField->setAccessibleName(m_title);
+        m_textField->installEventFilter(this);
+        auto* field = new QHBoxLayout;
+        field->setContentsMargins(16, 0, 16, 6);
+        field->addWidget(m_textField);
+        layout->addLayout(field);
+    }
     layout->addSpacing(6);
 
     const QStringList titles = buttonTitles();
@@ -113,7 +124,9 @@ void UIAlertView::show()
     fitToHost();
     QWidget::show();
     raise();
-    if (!m_buttons.isEmpty())
+    if (m_textField)
+        m_textField->setFocus(Qt::OtherFocusReason);
+    else if (!m_buttons.isEmpty())
         m_buttons.constLast()->setFocus(Qt::OtherFocusReason);
     QAccessibleEvent event(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
@@ -125,9 +138,11 @@ void UIAlertView::fitToHost()
         setGeometry(m_host->rect());
 }
 
-void UIAlertView::dismissWithButtonIndex(int)
+void UIAlertView::dismissWithButtonIndex(int index)
 {
     if (!isVisible())
+        return;
+    if (m_buttonHandler && !m_buttonHandler(index))
         return;
     if (m_host)
         m_host->removeEventFilter(this);
@@ -137,7 +152,8 @@ void UIAlertView::dismissWithButtonIndex(int)
         const QList<UIAlertView*> alerts = m_host->findChildren<UIAlertView*>(Qt::FindDirectChildrenOnly);
         for (UIAlertView* alert : alerts) {
             if (alert != this && alert->isVisible() && !alert->m_buttons.isEmpty())
-                next = alert->m_buttons.constLast();
+                next = alert->m_textField ? static_cast<QWidget*>(alert->m_textField)
+                                          : alert->m_buttons.constLast();
         }
     }
     hide();
@@ -153,9 +169,21 @@ bool UIAlertView::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_host && event->type() == QEvent::Resize)
         fitToHost();
     // While the alert is up, the keys go to it: the window's shortcuts stay quiet.
-    if (event->type() == QEvent::ShortcutOverride && m_buttons.contains(watched)) {
+    const bool field = m_textField && watched == m_textField;
+    if (event->type() == QEvent::ShortcutOverride && (m_buttons.contains(watched) || field)) {
         event->accept();
-        return true;
+        return !field; // the field still gets its keys
+    }
+    if (field && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !m_buttons.isEmpty()) {
+            m_buttons.constFirst()->click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && !m_buttons.isEmpty()) {
+            dismissWithButtonIndex(int(m_buttons.size()) - 1);
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress && m_buttons.contains(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -178,11 +206,16 @@ void UIAlertView::keyPressEvent(QKeyEvent* event)
 
 bool UIAlertView::focusNextPrevChild(bool next)
 {
-    if (m_buttons.isEmpty())
+    QList<QWidget*> order;
+    if (m_textField)
+        order.append(m_textField);
+    for (QPushButton* button : m_buttons)
+        order.append(button);
+    if (order.isEmpty())
         return false;
-    qsizetype index = m_buttons.indexOf(QApplication::focusWidget());
-    index = (index + (next ? 1 : m_buttons.size() - 1)) % m_buttons.size();
-    m_buttons.at(index < 0 ? 0 : index)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    qsizetype index = order.indexOf(QApplication::focusWidget());
+    index = (index + (next ? 1 : order.size() - 1)) % order.size();
+    order.at(index < 0 ? 0 : index)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -32,6 +33,19 @@ UITableView::UITableView(QWidget* parent)
     properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
         QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
     QScroller::scroller(viewport())->setScrollerProperties(properties);
+    // A finger held still on a row opens its menu, as a right click does.
+    m_longPressTimer = new QTimer(this);
+    m_longPressTimer->setSingleShot(true);
+    m_longPressTimer->setInterval(600);
+    connect(m_longPressTimer, &QTimer::timeout, this, [this]() {
+        const std::optional<NSIndexPath> indexPath = indexPathForFlatRow(m_pressedRow);
+        if (!indexPath || verticalScrollBar()->value() != m_pressScrollValue)
+            return;
+        if (UITableViewCell* cell = m_visible.value(m_pressedRow, nullptr); cell && !cell->isSelected())
+            cell->setHighlightOpacity(0);
+        m_pressedRow = -1; // the release that follows is no tap
+        showMenuForRowAtIndexPath(*indexPath, viewport()->mapToGlobal(m_pressPosition));
+    });
 }
 
 UITableView::~UITableView() = default;
@@ -296,6 +310,22 @@ void UITableView::updateFocusMarks()
 
 void UITableView::keyPressEvent(QKeyEvent* event)
 {
+    const std::optional<NSIndexPath> focused = indexPathForFlatRow(std::max<NSInteger>(m_focusRow, 0));
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (m_rowCount > 0 && focused && m_delegate) {
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            m_keyboardFocusShown = true;
+            m_delegate->tableView_didAlternateSelectRowAtIndexPath(this, *focused);
+            event->accept();
+            return;
+        }
+        if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && !event->modifiers()
+            && m_focusRow >= 0) {
+            m_delegate->tableView_deleteRowAtIndexPath(this, *focused);
+            event->accept();
+            return;
+        }
+    }
     if (m_rowCount == 0 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
@@ -368,6 +398,8 @@ bool UITableView::viewportEvent(QEvent* event)
             if (UITableViewCell* cell = m_visible.value(m_pressedRow, nullptr))
                 cell->setHighlightOpacity(1);
             setFocus(Qt::MouseFocusReason);
+            if (m_pressedRow >= 0)
+                m_longPressTimer->start();
         }
         return true;
     }
@@ -375,6 +407,7 @@ bool UITableView::viewportEvent(QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         const NSInteger row = m_pressedRow;
         m_pressedRow = -1;
+        m_longPressTimer->stop();
         if (mouse->button() != Qt::LeftButton || row < 0)
             return true;
         if (UITableViewCell* cell = m_visible.value(row, nullptr); cell && !cell->isSelected())
@@ -383,12 +416,22 @@ bool UITableView::viewportEvent(QEvent* event)
         const bool moved = (mouse->position().toPoint() - m_pressPosition).manhattanLength() > 12
             || verticalScrollBar()->value() != m_pressScrollValue;
         if (!moved) {
-            if (const std::optional<NSIndexPath> indexPath = indexPathForFlatRow(row))
+            const std::optional<NSIndexPath> indexPath = indexPathForFlatRow(row);
+            if (indexPath && mouse->modifiers() & Qt::ControlModifier) {
+                setFocusRow(row);
+                if (m_delegate)
+                    m_delegate->tableView_didAlternateSelectRowAtIndexPath(this, *indexPath);
+            } else if (indexPath) {
                 tapRowAtIndexPath(*indexPath);
+            }
         }
         return true;
     }
     case QEvent::MouseMove:
+        if (m_pressedRow >= 0
+            && (static_cast<QMouseEvent*>(event)->position().toPoint() - m_pressPosition).manhattanLength()
+                > 12)
+            m_longPressTimer->stop();
         return true;
     default:
         return QAbstractScrollArea::viewportEvent(event);
@@ -488,4 +531,49 @@ void UITableView::placeDropMessage()
     const int width = std::max(0, area.width() - 24);
     const int height = m_dropMessage->heightForWidth(width);
     m_dropMessage->setGeometry(area.left() + 12, area.bottom() - 12 - height, width, height);
+}
+
+void UITableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right click names its row by where it is; the Menu key the focused row.
+    NSInteger row = m_focusRow;
+    QPoint at = viewport()->mapToGlobal(QPoint(viewport()->width() / 2, 0));
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QPoint inViewport = viewport()->mapFromGlobal(event->globalPos());
+        row = (inViewport.y() + verticalScrollBar()->value()) / rowHeight();
+        at = event->globalPos();
+    } else if (row >= 0) {
+        at = viewport()->mapToGlobal(QPoint(viewport()->width() / 2,
+            int(row) * rowHeight() - verticalScrollBar()->value() + rowHeight() / 2));
+    }
+    const std::optional<NSIndexPath> indexPath = indexPathForFlatRow(row);
+    if (!indexPath || row >= m_rowCount) {
+        event->ignore();
+        return;
+    }
+    setFocusRow(row);
+    showMenuForRowAtIndexPath(*indexPath, at);
+    event->accept();
+}
+
+void UITableView::showMenuForRowAtIndexPath(const NSIndexPath& indexPath, const QPoint& globalPosition)
+{
+    if (!m_delegate)
+        return;
+    const QStringList items = m_delegate->tableView_menuItemsForRowAtIndexPath(this, indexPath);
+    if (items.isEmpty())
+        return;
+    // One menu at a time: a menu opened anew replaces the one before.
+    for (QMenu* before : findChildren<QMenu*>(QStringLiteral("rowMenu"), Qt::FindDirectChildrenOnly))
+        delete before;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (int item = 0; item < items.size(); ++item) {
+        connect(menu->addAction(items.at(item)), &QAction::triggered, this, [this, item, indexPath]() {
+            if (m_delegate)
+                m_delegate->tableView_didChooseMenuItem_forRowAtIndexPath(this, item, indexPath);
+        });
+    }
+    menu->popup(globalPosition);
 }

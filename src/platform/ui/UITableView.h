@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,16 @@ public:
     // A row was tapped (clicked, touched, Enter on the focused row, or pressed
     // through assistive technology). The row is selected when this is called.
     virtual void tableView_didSelectRowAtIndexPath(UITableView* tableView, const NSIndexPath& indexPath) = 0;
+
+    // Beyond what the screens' specified steps use, each optional:
+    // a row tapped with Ctrl held (Ctrl+click, Ctrl+Return on the focused row);
+    virtual void tableView_didAlternateSelectRowAtIndexPath(UITableView*, const NSIndexPath&) { }
+    // the items of a row's context menu (right click, long press, the Menu key), none
+    // for no menu, and the one chosen (its position in that list);
+    virtual QStringList tableView_menuItemsForRowAtIndexPath(UITableView*, const NSIndexPath&) { return {}; }
+    virtual void tableView_didChooseMenuItem_forRowAtIndexPath(UITableView*, int, const NSIndexPath&) { }
+    // Delete (or Backspace) pressed on the focused row.
+    virtual void tableView_deleteRowAtIndexPath(UITableView*, const NSIndexPath&) { }
 };
 
 // A scrolling list of rows, in sections shown one after the other. Only the rows
@@ -95,6 +106,10 @@ public:
     void acceptDroppedSounds(QObject* context, std::function<void()> soundsAdded);
     // The message shown over the list, or an empty text while none is.
     QString dropMessage() const;
+    // Shows a short message over the list, as a refused drop does.
+    void showMessage(const QString& message) { showDropMessage(message); }
+    // The row's context menu, as a right click, a long press or the Menu key opens it.
+    void showMenuForRowAtIndexPath(const NSIndexPath& indexPath, const QPoint& globalPosition);
 
     QSize sizeHint() const override;
 
@@ -108,6 +123,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     NSInteger flatRow(const NSIndexPath& indexPath) const;
@@ -131,6 +147,7 @@ private:
     NSInteger m_focusRow = -1;
     NSInteger m_pressedRow = -1;
     QPoint m_pressPosition;
+    QTimer* m_longPressTimer = nullptr; // a child: a press held still opens the row's menu
     int m_pressScrollValue = 0;
     bool m_laying = false;
     // The focused row is outlined only while the keyboard is in use, not after a tap.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Appearance.h"
+#include "platform/ui/UISlider.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -15,6 +16,11 @@ UITableViewCell::UITableViewCell(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setFont(ui::appearance::bodyFont());
+}
+
+UITableViewCell::~UITableViewCell()
+{
+    delete m_levelSlider;
 }
 
 UITableViewCell* UITableViewCell::initWithFrame_reuseIdentifier(
@@ -85,6 +91,8 @@ void UITableViewCell::paintEvent(QPaintEvent*)
     constexpr int accessoryWidth = 28;
     const bool hasAccessory = m_accessoryType != UITableViewCellAccessoryNone;
     QRect textArea = area.adjusted(inset, 0, -(inset + (hasAccessory ? accessoryWidth + 8 : 0)), 0);
+    if (m_level)
+        textArea.setRight(levelSliderArea().left() - 8);
     painter.setPen(look::text());
     painter.setFont(font());
     painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
@@ -110,4 +118,64 @@ void UITableViewCell::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(area).adjusted(3, 3, -3, -3), 6, 6);
     }
+}
+
+QRect UITableViewCell::levelSliderArea() const
+{
+    // The right part of the row, before the mark: at 360 px the name keeps 40 %.
+    const int left = width() * 2 / 5;
+    const int right = width() - 16 - 28 - 8;
+    return QRect(left, (height() - 32) / 2, std::max(0, right - left), 32);
+}
+
+void UITableViewCell::setLevel(std::optional<int> percent, const QString& accessibleName)
+{
+    m_level = percent;
+    if (percent && !m_levelSlider) {
+        m_levelSlider = new UISlider;
+        m_levelSlider->setObjectName(QStringLiteral("levelSlider"));
+        m_levelSlider->setMinimumValue(0);
+        m_levelSlider->setMaximumValue(100);
+        connect(m_levelSlider, &UISlider::valueChangedByUser, this,
+            [this]() { emit levelChangedByUser(qRound(m_levelSlider->value())); });
+    }
+    if (m_levelSlider) {
+        if (percent)
+            m_levelSlider->setValue(float(*percent));
+        m_levelSlider->setAccessibleName(accessibleName);
+    }
+    placeLevelSlider();
+    update();
+}
+
+void UITableViewCell::placeLevelSlider()
+{
+    if (!m_levelSlider)
+        return;
+    if (m_levelSlider->parentWidget() != parentWidget())
+        m_levelSlider->setParent(parentWidget());
+    const bool shown = m_level && parentWidget() && isVisible();
+    if (shown) {
+        m_levelSlider->setGeometry(levelSliderArea().translated(pos()));
+        m_levelSlider->show();
+        m_levelSlider->raise();
+    } else {
+        m_levelSlider->hide();
+    }
+}
+
+bool UITableViewCell::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+        placeLevelSlider();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/ui/CGGeometry.h"
+#include "platform/ui/UISlider.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <optional>
 
 // The two marks the system sets, with their values: none (0) and the checkmark (3).
 enum UITableViewCellAccessoryType : int {
@@ -38,8 +41,19 @@ public:
     void setHighlightOpacity(qreal opacity);
     void setListFocus(bool focus);
 
+    // Beyond the text and the mark: a level slider at the row's right, 0 to 100,
+    // shown while a level is set and named for assistive technology as given. The
+    // row only shows it; a user's move of it is told through levelChangedByUser.
+    void setLevel(std::optional<int> percent, const QString& accessibleName = {});
+    std::optional<int> level() const { return m_level; }
+    UISlider* levelSlider() const { return m_levelSlider; }
+
+signals:
+    void levelChangedByUser(int percent);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QString m_reuseIdentifier;
@@ -48,4 +62,13 @@ private:
     bool m_selected = false;
     qreal m_highlight = 0;
     bool m_listFocus = false;
+    void placeLevelSlider();
+    QRect levelSliderArea() const;
+    std::optional<int> m_level;
+    // Beside the row in its list rather than inside it, since the row lets every
+    // touch through to the list; it goes with the row.
+    QPointer<UISlider> m_levelSlider;
+
+public:
+    ~UITableViewCell() override;
 };

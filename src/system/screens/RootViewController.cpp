@@ -38,6 +38,9 @@ void RootViewController::viewDidLoad()
         findSongs();
         tblZorvik->reloadData();
     });
+    // The mix's Save button shows only while two or more sounds play.
+    if (btnSaveMix)
+        btnSaveMix->setHidden(true);
 }
 
 void RootViewController::viewWillAppear(bool animated)
@@ -74,6 +77,8 @@ UITableViewCell* RootViewController::tableView_cellForRowAtIndexPath(
                    ->initWithFrame_reuseIdentifier(CGRectZero, identifier); // the list takes it
     cell->setAccessoryType(UITableViewCellAccessoryNone);
     cell->setText(foundation::formatText(theVesks.value(indexPath.row())));
+    // An added step: a sound of the mix keeps its mark and shows its level.
+    showMixLevel(cell, indexPath.row());
     return cell;
 }
 
@@ -85,6 +90,12 @@ void RootViewController::tableView_didSelectRowAtIndexPath(
     // tells which sound was last started from the list. For the same reason a tap
     // never finds its row view marked; the checkmark branch below is kept for a
     // row view that is marked when the tap reaches it.
+    // An added step first: a plain tap that plays through the looping player ends
+    // the mix, so the tapped sound plays alone (the halt below finds nothing).
+    if (foundation::isOn(strPlay)) {
+        endMix();
+        m_randomNameHidden = false;
+    }
     tblZorvik->reloadData();
     lastCell = tableView->cellForRowAtIndexPath(indexPath);
     if (lastCell) {

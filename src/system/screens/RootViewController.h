@@ -8,6 +8,8 @@
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UIViewController.h"
+#include "system/mix/MixStore.h"
+#include "system/mix/SoundMix.h"
 
 #include <memory>
 #include <optional>
@@ -26,6 +28,7 @@ class RootViewController : public UIViewController, public UITableViewDataSource
     Q_PROPERTY(UIBarButtonItem* btnRandom MEMBER btnRandom)
     Q_PROPERTY(UIBarButtonItem* btnStop MEMBER btnStop)
     Q_PROPERTY(UITableView* tblZorvik MEMBER tblZorvik)
+    Q_PROPERTY(UIBarButtonItem* btnSaveMix MEMBER btnSaveMix)
 
 public:
     Q_INVOKABLE explicit RootViewController(NSObject* parent = nullptr);
@@ -40,6 +43,13 @@ public:
     UITableViewCell* tableView_cellForRowAtIndexPath(
         UITableView* tableView, const NSIndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(UITableView* tableView, const NSIndexPath& indexPath) override;
+    // Beyond the screen's specified steps: the mix's gestures (RootViewControllerMix.cpp).
+    void tableView_didAlternateSelectRowAtIndexPath(
+        UITableView* tableView, const NSIndexPath& indexPath) override;
+    QStringList tableView_menuItemsForRowAtIndexPath(
+        UITableView* tableView, const NSIndexPath& indexPath) override;
+    void tableView_didChooseMenuItem_forRowAtIndexPath(
+        UITableView* tableView, int item, const NSIndexPath& indexPath) override;
 
     void findSongs();
     void addSongs();
@@ -60,12 +70,26 @@ public:
     // Added to the specified steps: the sleep timer's fade-out.
     void fadeOut(NSTimer* timer);
 
+    // The mix (RootViewControllerMix.cpp), an added feature: several sounds at once.
+    const SoundMix& mix() const { return m_mix; }
+    // Adds the row's sound to the mix, or takes it out when it is in.
+    void toggleMixAtIndexPath(const NSIndexPath& indexPath);
+    void setMixLevel(const QString& name, int level);
+    // Plays a saved mix in place of what plays; false when there is none of that name.
+    bool playSavedMix(const QString& name);
+    MixStore mixStore() const;
+    // Every looping player that plays now, the tapped sound's or the mix's: what
+    // the sleep timer's fade acts on.
+    std::vector<AudioPlayer*> players() const;
+
 public slots:
     void onSettngs();
     void deselect();
     void onRandom();
     void onStop();
     void turnOff();
+    void onSaveMix();
+    void onMixes();
 
 private:
     // Added to the specified steps: the level the desktop asked for (MPRIS Volume),
@@ -78,6 +102,12 @@ private:
     void startMediaControllerEngine();
     OptionalText currentSoundPath(bool inDirectory) const;
     QString stopTitleAfterPlay() const;
+    // The mix's steps where they join the specified ones.
+    void showMixLevel(UITableViewCell* cell, NSInteger row);
+    void endMix();
+    void beforeMixChange();
+    void afterMixChange(bool relist);
+    void scheduleMixShutOff();
 
     // The fields, in their declared order. The three behind properties carry an
     // m_ so that the accessors keep the properties' names.
@@ -96,4 +126,9 @@ private:
     WeakReference<UITableViewCell> lastCell;
     QString directoryPath;
     QStringList directoryContents;
+    // The mix and its controls, added to the specified fields.
+    UIBarButtonItem* btnSaveMix = nullptr;
+    SoundMix m_mix;
+    // After Random in the guessing game, until the reveal: the sound's name is not told.
+    bool m_randomNameHidden = false;
 };

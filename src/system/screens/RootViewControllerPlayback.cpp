@@ -74,11 +74,14 @@ void RootViewController::playTappedRow(const NSIndexPath& indexPath)
 void RootViewController::fadeOut(NSTimer* timer)
 {
     const double seconds = std::min(10.0, timer->timeInterval());
-    if (!audioPlayer() || seconds <= 0)
+    if (seconds <= 0)
         return;
-    AudioQueueSetParameter(
-        audioPlayer()->queueObject(), kAudioQueueParam_VolumeRampTime, static_cast<Float32>(seconds));
-    AudioQueueSetParameter(audioPlayer()->queueObject(), kAudioQueueParam_Volume, 0.0f);
+    // Every player that plays: the tapped sound's, or each of the mix's.
+    for (AudioPlayer* player : players()) {
+        AudioQueueSetParameter(
+            player->queueObject(), kAudioQueueParam_VolumeRampTime, static_cast<Float32>(seconds));
+        AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_Volume, 0.0f);
+    }
 }
 
 // The current sound's file: none when no sound is current yet or when the sound has
@@ -143,6 +146,13 @@ void RootViewController::play()
 
 void RootViewController::stop(NSTimer*)
 {
+    // An added step: the shut-off stops the whole mix too (kept, so that Stop/Pause
+    // starts it again).
+    if (!m_mix.isEmpty()) {
+        beforeMixChange();
+        m_mix.stopAll();
+        afterMixChange(false);
+    }
     if (!audioPlayer())
         return;
     audioPlayer()->stop();
@@ -169,6 +179,13 @@ void RootViewController::onRandom()
         audioPlayer()->stop();
         setAudioPlayer(nullptr);
     }
+    // An added step: a mix that plays stops as a tapped sound does, and its rows
+    // show no mark; the random sound's name stays back in the guessing game.
+    if (!m_mix.isEmpty()) {
+        endMix();
+        tblZorvik->reloadData();
+    }
+    m_randomNameHidden = isOn(strCPlay);
     const std::uint32_t random = foundation::arc4random();
     const qsizetype i = static_cast<qsizetype>(random % static_cast<std::uint32_t>(theVesks.size()));
     currentSound = theVesks.at(i);
@@ -199,11 +216,30 @@ void RootViewController::myAlert(NSTimer*)
     alert->show();
     // Beyond the reveal's own steps: the desktop's media controls show the name too.
     desktop::NowPlaying::shared().retitleSound(formatText(currentSound));
+    // An added step: a mix that kept the random sound shows its name now.
+    m_randomNameHidden = false;
+    if (!m_mix.isEmpty()) {
+        beforeMixChange();
+        m_mix.revealNames();
+        afterMixChange(true);
+    }
     btnRandom->setEnabled(true);
 }
 
 void RootViewController::onStop()
 {
+    // An added step: with a mix, Stop/Pause stops the whole mix, and pressed again
+    // starts every sound of it from its beginning.
+    if (!m_mix.isEmpty()) {
+        beforeMixChange();
+        if (m_mix.isPlaying())
+            m_mix.stopAll();
+        else
+            m_mix.startAll();
+        afterMixChange(false);
+        btnStop->setTitle(m_mix.isPlaying() ? QStringLiteral("Pause") : QStringLiteral("Play"));
+        return;
+    }
     if (audioPlayer()) {
         audioPlayer()->stop();
         setAudioPlayer(nullptr);

@@ -158,6 +158,14 @@ TEST_P(ContrastTest, EveryScreenAndTheAlertShowTheirTextsAtFourAndAHalfToOne)
     EXPECT_EQ(m_measured, 1);
     QToolTip::hideText();
 
+    // The saved mixes' screen, with the line that says how to save one.
+    click(find<UIBarButtonItem>("btnMixes"));
+    m_measured = 0;
+    photo = photograph();
+    expectEveryTextLegible(photo, window);
+    EXPECT_GE(m_measured, 3); // the line, the title and the back button
+    goBack();
+
     openSettings();
     m_measured = 0;
     photo = photograph();

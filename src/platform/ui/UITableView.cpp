@@ -456,6 +456,8 @@ void UITableView::placeDropMessage()
 {
     if (!m_dropMessage)
         return;
+    // Measured in the style it is shown in (its font comes from the style sheet).
+    m_dropMessage->ensurePolished();
     const QRect area = viewport()->geometry();
     const int width = std::max(0, area.width() - 24);
     const int height = m_dropMessage->heightForWidth(width);

@@ -1,3 +1,4 @@
+#include "faults/QtPrinting.h"
 #include "platform/desktop/DroppedSounds.h"
 #include "platform/foundation/FileSystem.h"
 #include "support/Files.h"

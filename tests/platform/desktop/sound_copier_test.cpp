@@ -2,6 +2,7 @@
 // told of on the main thread, and its teardown never waits on a source whose read
 // does not answer.
 
+#include "faults/QtPrinting.h"
 #include "platform/desktop/SoundCopier.h"
 #include "support/Files.h"
 #include "support/StuckFile.h"

@@ -2,6 +2,7 @@
 // hidden temporary file (and what SQLite kept beside it) is removed at the next
 // start, and nothing else there is touched.
 
+#include "faults/QtPrinting.h"
 #include "platform/foundation/FileSystem.h"
 #include "support/Container.h"
 #include "system/preferences/PreferencesDatabase.h"

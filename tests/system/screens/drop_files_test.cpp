@@ -3,6 +3,7 @@
 // under which names, and what the list shows at once.
 
 #include "ScreensFixture.h"
+#include "faults/QtPrinting.h"
 #include "platform/audio/AudioOutput.h"
 #include "support/AudioFixtures.h"
 #include "support/Files.h"

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioOutput.h"
+#include "platform/desktop/DesktopAppearance.h"
 #include "platform/desktop/MediaKeys.h"
 #include "platform/foundation/Container.h"
 #include "platform/foundation/Diagnostic.h"
@@ -8,7 +9,6 @@
 #include "platform/foundation/Translations.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/ui/ClassRegistry.h"
-#include "platform/ui/DesktopAppearance.h"
 #include "platform/ui/ScreenCapture.h"
 #include "platform/ui/UIApplication.h"
 #include "system/screens/RootViewController.h"
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     // Beyond the program's own start: its texts in the user's language.
     foundation::installTranslations();
     instance.onRaiseRequest(showWindows);
-    ui::startAppearance(options.appearance);
+    desktop::startAppearance(options.appearance);
     if (options.capture)
         audio::useCaptureSink(*options.capture);
     foundation::provisionContainer(foundation::NSHomeDirectory(), foundation::bundledApplicationDirectory());

@@ -1,6 +1,7 @@
 #include "platform/audio/impl/ServerSink.h"
 
 #include "platform/audio/AudioSession.h"
+#include "platform/audio/impl/Gain.h"
 #include "platform/foundation/Diagnostic.h"
 
 #include <algorithm>
@@ -471,8 +472,7 @@ void ServerSink::rewriteGlide(
     for (std::size_t i = 0; i < rewritten.size(); ++i)
         rewritten[i] = m_history[std::size_t((index + std::int64_t(i)) % std::int64_t(size))];
     for (std::int64_t i = 0; i < held; ++i) {
-        const double gain
-            = OutputStream::glideGain(glide.from, glide.to, std::size_t(i), glide.frames) / glide.from;
+        const double gain = gain::glide(glide.from, glide.to, std::size_t(i), glide.frames) / glide.from;
         char* frame = rewritten.data() + i * frameBytes;
         for (int c = 0; c < format.channels; ++c) {
             if (format.type == SampleType::Int16) {

@@ -113,4 +113,24 @@ TEST(Gain, AGlideFollowsTheEqualPowerCurveToItsEnd)
     }
 }
 
+TEST(Gain, AGlideBetweenTwoLevelsStaysBetweenThemAndMovesOneWay)
+{
+    const struct {
+        float from;
+        float to;
+    } glides[] = { { 1.0f, 0.9f }, { 0.9f, 1.0f }, { 0.5f, 0.5f }, { 0.25f, 0.75f }, { 0.8f, 0.3f } };
+    for (const auto& g : glides) {
+        double previous = g.from;
+        for (std::size_t step = 0; step < 882; ++step) {
+            const double gain = gain::glide(g.from, g.to, step, 882);
+            ASSERT_GE(gain, std::min(g.from, g.to) - 1e-6) << g.from << " to " << g.to << ", step " << step;
+            ASSERT_LE(gain, std::max(g.from, g.to) + 1e-6) << g.from << " to " << g.to << ", step " << step;
+            ASSERT_LE((gain - previous) * (g.to - g.from), (g.to - g.from) * (g.to - g.from) + 1e-9) << step;
+            ASSERT_GE((gain - previous) * (g.to - g.from), -1e-9) << "turned back at step " << step;
+            previous = gain;
+        }
+        EXPECT_NEAR(gain::glide(g.from, g.to, 881, 882), g.to, 1e-6);
+    }
+}
+
 } // namespace

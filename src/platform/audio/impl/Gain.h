@@ -31,12 +31,18 @@ inline double rampOut(std::size_t step, std::size_t frames)
 }
 
 // The gain of a glide's frame `step` (0 the first) on the equal-power curve from
-// `from` to `to` over `frames` frames; `to` from the curve's end on.
+// `from` to `to` over `frames` frames; `to` from the curve's end on. A fall takes
+// the cosine's quarter from `from` down to `to`, a rise the sine's from `from` up,
+// so a glide to or from silence is the equal-power fade, and one between two
+// levels stays between them: the crossfade's sum of the two curves would swell to
+// 1.41 times the level midway and clip a loud sound.
 inline float glide(float from, float to, std::size_t step, std::size_t frames)
 {
     const double x = std::min(1.0, double(step + 1) / double(std::max<std::size_t>(1, frames)));
     constexpr double halfPi = 1.5707963267948966;
-    return float(from * std::cos(x * halfPi) + to * std::sin(x * halfPi));
+    if (to < from)
+        return float(to + (double(from) - to) * std::cos(x * halfPi));
+    return float(from + (double(to) - from) * std::sin(x * halfPi));
 }
 
 // Multiplies every sample of frame i of `frames` interleaved frames by gainAt(i),

@@ -61,4 +61,18 @@ audio::SinkFactory FakeSinks::factory() const
     };
 }
 
+ChosenFakeSinks::ChosenFakeSinks()
+    : m_previous(audio::chosenSink())
+{
+    audio::SinkChoice given;
+    given.kind = audio::SinkChoice::Kind::Given;
+    given.factory = factory();
+    audio::chooseSink(std::move(given));
+}
+
+ChosenFakeSinks::~ChosenFakeSinks()
+{
+    audio::chooseSink(m_previous);
+}
+
 } // namespace testaudio

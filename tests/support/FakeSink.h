@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/impl/Sink.h"
+#include "platform/audio/impl/SinkFactory.h"
 
 #include <QByteArray>
 #include <memory>
@@ -52,6 +53,17 @@ public:
 
 private:
     std::shared_ptr<std::vector<std::shared_ptr<FakeSink>>> m_made;
+};
+
+// For tests whose queues the system code makes (the screens, the mix): while it
+// lives, every queue made plays into its fakes; then the earlier choice is back.
+class ChosenFakeSinks : public FakeSinks {
+public:
+    ChosenFakeSinks();
+    ~ChosenFakeSinks();
+
+private:
+    audio::SinkChoice m_previous;
 };
 
 } // namespace testaudio

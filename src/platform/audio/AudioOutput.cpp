@@ -16,7 +16,7 @@ void useServerSink()
 
 void useNullSink(Pacing pacing)
 {
-    chooseSink({ SinkChoice::Kind::Clock, pacing == Pacing::RealTime, nullptr });
+    chooseSink({ SinkChoice::Kind::Clock, pacing == Pacing::RealTime, nullptr, nullptr });
 }
 
 void useCaptureSink(const QString& wavPath)
@@ -29,7 +29,7 @@ void useCaptureSink(const QString& wavPath, Pacing pacing)
     auto file = CaptureFile::create(wavPath);
     if (!file)
         return;
-    chooseSink({ SinkChoice::Kind::Capture, pacing == Pacing::RealTime, std::move(file) });
+    chooseSink({ SinkChoice::Kind::Capture, pacing == Pacing::RealTime, std::move(file), nullptr });
 }
 
 std::int64_t capturedFrames()

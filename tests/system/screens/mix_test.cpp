@@ -147,7 +147,7 @@ protected:
         return sink.done();
     }
 
-    testaudio::FakeSinks sinks;
+    testaudio::ChosenFakeSinks sinks;
 };
 
 } // namespace

@@ -49,6 +49,10 @@ std::shared_ptr<Sink> makeSink(const SinkChoice& choice, std::shared_ptr<OutputS
         return std::make_shared<ClockSink>(std::move(stream), choice.paced, nullptr);
     case SinkChoice::Kind::Capture:
         return std::make_shared<ClockSink>(std::move(stream), choice.paced, choice.capture);
+    case SinkChoice::Kind::Given:
+        if (choice.factory)
+            return choice.factory(std::move(stream));
+        break;
     case SinkChoice::Kind::Server:
         break;
     }

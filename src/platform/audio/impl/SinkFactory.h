@@ -14,10 +14,12 @@ struct SinkChoice {
         Server, // the sound server, or the clock while none answers
         Clock, // nowhere, at the clock's pace or unpaced
         Capture, // into a WAV file, likewise
+        Given, // made by `factory` (tests whose queues the system code makes)
     };
     Kind kind = Kind::Server;
     bool paced = true; // Clock and Capture
     std::shared_ptr<CaptureFile> capture; // Capture
+    SinkFactory factory; // Given
 };
 
 // The one place where a choice becomes a sink.

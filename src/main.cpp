@@ -96,18 +96,23 @@ int main(int argc, char** argv)
     // Said on standard error even without --verbose: the user asked for a window
     // and gets none, and ought to know why.
     if (instance.anotherIsRunning() && !instance.reachedTheRunningOne()) {
-        print(QStringLiteral("quorvale: Quorvale already runs on %1, but it could not be asked to show "
-                             "its window\n")
-                  .arg(foundation::NSHomeDirectory()),
+        print(translated([] {
+            return QCoreApplication::translate("SingleInstance",
+                "quorvale: Quorvale already runs on %1, but it could not be asked to show its window\n")
+                .arg(foundation::NSHomeDirectory());
+        }),
             true);
         return 1;
     }
     if (instance.anotherIsRunning())
         return 0;
     if (!instance.holdsTheContainer()) {
-        print(QStringLiteral("quorvale: %1 cannot be locked, so that another Quorvale could run on it "
-                             "at the same time; not starting\n")
-                  .arg(foundation::NSHomeDirectory()),
+        print(translated([] {
+            return QCoreApplication::translate("SingleInstance",
+                "quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same "
+                "time; not starting\n")
+                .arg(foundation::NSHomeDirectory());
+        }),
             true);
         return 1;
     }

@@ -397,6 +397,60 @@ Starten Sie Quorvale in einer Desktop-Sitzung oder ohne eine:
         <source>Settings (Ctrl+,)</source>
         <translation>Optionen (Strg+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>Mixe</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>Die gespeicherten Mixe: einen spielen oder löschen</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>Gespeicherte Mixe (Strg+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Mix speichern</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>Speichert die spielenden Klänge mit ihren Lautstärken unter einem Namen</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>Die spielenden Klänge als Mix speichern (Strg+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>Noch keine gespeicherten Mixe. Spielen Sie zwei oder mehr Klänge zugleich (Strg+Klick oder das Menü einer Zeile: Zum Mix hinzufügen) und wählen Sie dann Mix speichern.</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>Gespeicherte Mixe</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Enter spielt den gewählten Mix, Entf löscht ihn</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>Tippen Sie auf einen Mix, um ihn zu spielen (Entf löscht ihn)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>Mixe</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Starten Sie Quorvale in einer Desktop-Sitzung oder ohne eine:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Lautstärke von %1</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>Ein Mix fasst bis zu %1 Klänge. Entfernen Sie einen, um einen anderen hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>Aus dem Mix entfernen</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>Zum Mix hinzufügen</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>„%1“ ist nicht mehr unter den Klängen; die anderen spielen.</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>Nicht mehr unter den Klängen: %1. Die anderen spielen.</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Mix speichern</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>Ein Name für diesen Mix:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Kein Name</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>Der Mix braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>Name vergeben</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>Ein Mix namens „%1“ existiert bereits. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>Der Mix konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Starten Sie Quorvale in einer Desktop-Sitzung oder ohne eine:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: Quorvale läuft bereits auf %1, konnte aber nicht gebeten werden, sein Fenster zu zeigen
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: %1 kann nicht gesperrt werden, sodass ein anderes Quorvale zugleich darauf laufen könnte; es wird nicht gestartet
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1- und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1-, %2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>Nur %1-Dateien können hinzugefügt werden. Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 konnte nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>%1 Dateien konnten nicht kopiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Starten Sie Quorvale in einer Desktop-Sitzung oder ohne eine:
     <message>
         <source>List</source>
         <translation>Liste</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>Nur .wav- und .mp3-Dateien können hinzugefügt werden. Es wurde nichts kopiert.</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,60 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
         <source>Settings (Ctrl+,)</source>
         <translation>Ajustes (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>Mezclas</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>Las mezclas guardadas: reproducir o eliminar una</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>Mezclas guardadas (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Guardar mezcla</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>Guarda los sonidos que suenan, con sus volúmenes, con un nombre</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>Guardar los sonidos que suenan como mezcla (Ctrl+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>Aún no hay mezclas guardadas. Reproduzca dos o más sonidos a la vez (Ctrl+clic o el menú de una fila: Añadir a la mezcla) y elija Guardar mezcla.</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>Mezclas guardadas</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Intro reproduce la mezcla seleccionada, Supr la elimina</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>Toque una mezcla para reproducirla (Supr la elimina)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>Mezclas</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Volumen de %1</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>Una mezcla admite hasta %1 sonidos. Quite uno para añadir otro.</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>Quitar de la mezcla</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>Añadir a la mezcla</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>«%1» ya no está entre los sonidos; los demás suenan.</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>Ya no están entre los sonidos: %1. Los demás suenan.</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Guardar mezcla</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>Un nombre para esta mezcla:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>Dé un nombre a la mezcla.</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>Nombre en uso</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>Ya existe una mezcla llamada «%1». Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardada</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>No se pudo guardar la mezcla.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: Quorvale ya se ejecuta en %1, pero no se le pudo pedir que muestre su ventana
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: %1 no se puede bloquear, así que otro Quorvale podría ejecutarse en él a la vez; no se inicia
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>Solo se pueden añadir archivos %1. No se copió nada.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>No se pudo copiar %1.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>No se pudieron copiar %1 archivos.</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
     <message>
         <source>List</source>
         <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>Solo se pueden añadir archivos .wav y .mp3. No se copió nada.</translation>
     </message>
 </context>
 </TS>

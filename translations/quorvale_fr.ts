@@ -397,6 +397,60 @@ Lancez Quorvale dans une session de bureau, ou sans :
         <source>Settings (Ctrl+,)</source>
         <translation>Réglages (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>Mixages</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>Les mixages enregistrés : en jouer ou en supprimer un</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>Mixages enregistrés (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>Enregistre les sons qui jouent, avec leurs volumes, sous un nom</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>Enregistrer les sons qui jouent comme mixage (Ctrl+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>Aucun mixage enregistré. Jouez deux sons ou plus à la fois (Ctrl+clic ou le menu d’une ligne : Ajouter au mixage), puis choisissez Enregistrer.</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>Mixages enregistrés</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Entrée joue le mixage qui a le focus, Suppr le supprime</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>Touchez un mixage pour le jouer (Suppr le supprime)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>Mixages</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Lancez Quorvale dans une session de bureau, ou sans :
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Volume de %1</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>Un mixage contient jusqu’à %1 sons. Retirez-en un pour en ajouter un autre.</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>Retirer du mixage</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>Ajouter au mixage</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>« %1 » n’est plus parmi les sons ; les autres jouent.</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>Ne sont plus parmi les sons : %1. Les autres jouent.</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Enregistrer le mixage</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>Un nom pour ce mixage :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Aucun nom</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>Donnez un nom au mixage.</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>Nom déjà pris</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>Un mixage nommé « %1 » existe déjà. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>Le mixage n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Lancez Quorvale dans une session de bureau, ou sans :
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: Quorvale tourne déjà sur %1, mais n’a pas pu être invité à montrer sa fenêtre
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: %1 ne peut pas être verrouillé, si bien qu’un autre Quorvale pourrait y tourner en même temps ; pas de démarrage
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>Seuls les fichiers %1 peuvent être ajoutés. Rien n’a été copié.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 n’a pas pu être copié.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>%1 fichiers n’ont pas pu être copiés.</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Lancez Quorvale dans une session de bureau, ou sans :
     <message>
         <source>List</source>
         <translation>Liste</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>Seuls les fichiers .wav et .mp3 peuvent être ajoutés. Rien n’a été copié.</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,60 @@ Avvia Quorvale in una sessione desktop, oppure senza:
         <source>Settings (Ctrl+,)</source>
         <translation>Opzioni (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>I mix salvati: suonane o eliminane uno</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>Mix salvati (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Salva mix</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>Salva con un nome i suoni in riproduzione, con i loro volumi</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>Salva come mix i suoni in riproduzione (Ctrl+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>Ancora nessun mix salvato. Riproduci due o più suoni insieme (Ctrl+clic o il menu di una riga: Aggiungi al mix), poi scegli Salva mix.</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>Mix salvati</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Invio suona il mix selezionato, Canc lo elimina</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>Tocca un mix per suonarlo (Canc lo elimina)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Avvia Quorvale in una sessione desktop, oppure senza:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Volume di %1</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>Un mix contiene fino a %1 suoni. Togline uno per aggiungerne un altro.</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>Togli dal mix</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>Aggiungi al mix</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>«%1» non è più tra i suoni; gli altri suonano.</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>Non più tra i suoni: %1. Gli altri suonano.</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Salva mix</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>Un nome per questo mix:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Nessun nome</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>Dai un nome al mix.</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>Nome già usato</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>Esiste già un mix chiamato «%1». Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>Non è stato possibile salvare il mix.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Avvia Quorvale in una sessione desktop, oppure senza:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: Quorvale è già in esecuzione su %1, ma non è stato possibile chiedergli di mostrare la sua finestra
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: %1 non può essere bloccato, quindi un altro Quorvale potrebbe usarlo nello stesso momento; avvio annullato
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>Si possono aggiungere solo file %1. Non è stato copiato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Non è stato possibile copiare %1.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>Non è stato possibile copiare %1 file.</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Avvia Quorvale in una sessione desktop, oppure senza:
     <message>
         <source>List</source>
         <translation>Elenco</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>Si possono aggiungere solo file .wav e .mp3. Non è stato copiato nulla.</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,60 @@ Start Quorvale in a desktop session, or without one:
         <source>Settings (Ctrl+,)</source>
         <translation>設定 (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>ミックス</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>保存したミックス：再生または削除</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>保存したミックス (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>ミックスを保存</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>再生中のサウンドを音量ごと名前を付けて保存します</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>再生中のサウンドをミックスとして保存 (Ctrl+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>保存したミックスはまだありません。2 つ以上のサウンドを同時に再生し（Ctrl+クリック、または行のメニューの「ミックスに追加」）、「ミックスを保存」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>保存したミックス</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Enter で選んだミックスを再生、Delete で削除します</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>ミックスをタップして再生（Delete で削除）</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>ミックス</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Start Quorvale in a desktop session, or without one:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 の音量</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>ミックスに入れられるサウンドは %1 個までです。追加するには 1 つ外してください。</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>ミックスから外す</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>ミックスに追加</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>「%1」はもうサウンドの中にありません。ほかは再生を続けます。</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>もうサウンドの中にありません：%1。ほかは再生を続けます。</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>ミックスを保存</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>このミックスの名前：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>名前がありません</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>ミックスに名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>使われている名前です</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>「%1」という名前のミックスはすでにあります。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>ミックスを保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Start Quorvale in a desktop session, or without one:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: Quorvale はすでに %1 で実行中ですが、ウィンドウを表示するよう頼めませんでした
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: %1 をロックできないため、別の Quorvale が同時に実行される可能性があります。起動しません
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>追加できるのは %1 ファイルだけです。何もコピーしていません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 をコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>%1 個のファイルをコピーできませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Start Quorvale in a desktop session, or without one:
     <message>
         <source>List</source>
         <translation>リスト</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>追加できるのは .wav と .mp3 ファイルだけです。何もコピーしていません。</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,60 @@ Start Quorvale in een desktopsessie, of zonder:
         <source>Settings (Ctrl+,)</source>
         <translation>Opties (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>Mixen</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>De bewaarde mixen: speel of verwijder er een</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>Bewaarde mixen (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Mix bewaren</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>Bewaart de geluiden die spelen, met hun volume, onder een naam</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>De geluiden die spelen als mix bewaren (Ctrl+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>Nog geen bewaarde mixen. Speel twee of meer geluiden tegelijk (Ctrl+klik of het menu van een rij: Aan mix toevoegen) en kies dan Mix bewaren.</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>Bewaarde mixen</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Enter speelt de gekozen mix, Delete verwijdert hem</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>Tik op een mix om hem te spelen (Delete verwijdert hem)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>Mixen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Start Quorvale in een desktopsessie, of zonder:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Volume van %1</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>Een mix bevat tot %1 geluiden. Haal er een weg om een ander toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>Uit mix halen</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>Aan mix toevoegen</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>‘%1’ staat niet meer tussen de geluiden; de andere spelen.</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>Niet meer tussen de geluiden: %1. De andere spelen.</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Mix bewaren</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>Een naam voor deze mix:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Geen naam</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>Geef de mix een naam.</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>Naam bezet</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>Er bestaat al een mix met de naam ‘%1’. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Niet bewaard</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>De mix kon niet worden bewaard.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Start Quorvale in een desktopsessie, of zonder:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: Quorvale draait al op %1, maar kon niet worden gevraagd zijn venster te tonen
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: %1 kan niet worden vergrendeld, zodat een andere Quorvale er tegelijk op zou kunnen draaien; niet gestart
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1- en %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1-, %2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>Alleen %1-bestanden kunnen worden toegevoegd. Er is niets gekopieerd.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 kon niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>%1 bestanden konden niet worden gekopieerd.</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Start Quorvale in een desktopsessie, of zonder:
     <message>
         <source>List</source>
         <translation>Lijst</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>Alleen .wav- en .mp3-bestanden kunnen worden toegevoegd. Er is niets gekopieerd.</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,60 @@ Uruchom Quorvale w sesji pulpitu albo bez niej:
         <source>Settings (Ctrl+,)</source>
         <translation>Opcje (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>Miksy</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>Zapisane miksy: zagraj lub usuń jeden</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>Zapisane miksy (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Zapisz miks</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>Zapisuje grające dźwięki wraz z ich głośnością pod nazwą</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>Zapisz grające dźwięki jako miks (Ctrl+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>Brak zapisanych miksów. Zagraj dwa lub więcej dźwięków naraz (Ctrl+klik lub menu wiersza: Dodaj do miksu), a potem wybierz Zapisz miks.</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>Zapisane miksy</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Enter gra wybrany miks, Delete go usuwa</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>Stuknij miks, by go zagrać (Delete go usuwa)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>Miksy</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Uruchom Quorvale w sesji pulpitu albo bez niej:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Głośność: %1</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>Miks mieści do %1 dźwięków. Usuń jeden, by dodać inny.</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>Usuń z miksu</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>Dodaj do miksu</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>„%1” nie ma już wśród dźwięków; pozostałe grają.</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>Nie ma już wśród dźwięków: %1. Pozostałe grają.</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Zapisz miks</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>Nazwa tego miksu:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Brak nazwy</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>Nadaj miksowi nazwę.</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>Nazwa zajęta</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>Miks o nazwie „%1” już istnieje. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>Nie udało się zapisać miksu.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Uruchom Quorvale w sesji pulpitu albo bez niej:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: Quorvale już działa w %1, ale nie udało się poprosić go o pokazanie okna
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: nie można zablokować %1, więc inny Quorvale mógłby w nim działać w tym samym czasie; nie uruchamiam
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>Można dodać tylko pliki %1. Nic nie skopiowano.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Nie udało się skopiować %1.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>Nie udało się skopiować plików: %1.</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Uruchom Quorvale w sesji pulpitu albo bez niej:
     <message>
         <source>List</source>
         <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>Można dodać tylko pliki .wav i .mp3. Nic nie skopiowano.</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,60 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
         <source>Settings (Ctrl+,)</source>
         <translation>Ajustes (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>Mixes</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>Os mixes salvos: tocar ou excluir um</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>Mixes salvos (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Salvar mix</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>Salva os sons que tocam, com seus volumes, com um nome</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>Salvar os sons que tocam como mix (Ctrl+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>Ainda não há mixes salvos. Toque dois ou mais sons ao mesmo tempo (Ctrl+clique ou o menu de uma linha: Adicionar ao mix) e escolha Salvar mix.</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>Mixes salvos</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Enter toca o mix em foco, Delete o exclui</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>Toque em um mix para tocá-lo (Delete o exclui)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>Mixes</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Volume de %1</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>Um mix tem até %1 sons. Remova um para adicionar outro.</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>Remover do mix</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>Adicionar ao mix</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>“%1” não está mais entre os sons; os outros tocam.</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>Não estão mais entre os sons: %1. Os outros tocam.</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Salvar mix</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>Um nome para este mix:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Sem nome</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>Dê um nome ao mix.</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>Nome em uso</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>Já existe um mix chamado “%1”. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Não salvo</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>Não foi possível salvar o mix.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: o Quorvale já está rodando em %1, mas não foi possível pedir que mostre sua janela
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: não é possível bloquear %1, então outro Quorvale poderia rodar nele ao mesmo tempo; não iniciando
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>Só é possível adicionar arquivos %1. Nada foi copiado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Não foi possível copiar %1.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>Não foi possível copiar %1 arquivos.</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
     <message>
         <source>List</source>
         <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>Só é possível adicionar arquivos .wav e .mp3. Nada foi copiado.</translation>
     </message>
 </context>
 </TS>

@@ -397,6 +397,60 @@ Start Quorvale in a desktop session, or without one:
         <source>Settings (Ctrl+,)</source>
         <translation>Опции (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>Миксы</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>Сохранённые миксы: сыграть или удалить</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>Сохранённые миксы (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Сохранить микс</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>Сохраняет играющие звуки с их громкостью под именем</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>Сохранить играющие звуки как микс (Ctrl+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>Сохранённых миксов пока нет. Сыграйте два или больше звуков сразу (Ctrl+щелчок или меню строки: Добавить в микс), затем выберите Сохранить микс.</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>Сохранённые миксы</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Enter играет выбранный микс, Delete удаляет его</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>Нажмите на микс, чтобы сыграть его (Delete удаляет его)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>Миксы</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Start Quorvale in a desktop session, or without one:
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>Громкость: %1</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>В миксе не больше %1 звуков. Уберите один, чтобы добавить другой.</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>Убрать из микса</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>Добавить в микс</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>«%1» больше нет среди звуков; остальные играют.</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>Больше нет среди звуков: %1. Остальные играют.</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>Сохранить микс</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>Имя для этого микса:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Нет имени</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>Дайте миксу имя.</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>Имя занято</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>Микс с именем «%1» уже есть. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Не сохранено</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>Не удалось сохранить микс.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Start Quorvale in a desktop session, or without one:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: Quorvale уже работает в %1, но его не удалось попросить показать окно
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: %1 не удаётся заблокировать, и другой Quorvale мог бы работать в нём одновременно; запуск отменён
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>Можно добавлять только файлы %1. Ничего не скопировано.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Не удалось скопировать %1.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>Не удалось скопировать файлов: %1.</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Start Quorvale in a desktop session, or without one:
     <message>
         <source>List</source>
         <translation>Список</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>Можно добавлять только файлы .wav и .mp3. Ничего не скопировано.</translation>
     </message>
 </context>
 </TS>

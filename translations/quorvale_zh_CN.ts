@@ -397,6 +397,60 @@ Start Quorvale in a desktop session, or without one:
         <source>Settings (Ctrl+,)</source>
         <translation>设置 (Ctrl+,)</translation>
     </message>
+    <message>
+        <source>Mixes</source>
+        <translation>混音</translation>
+    </message>
+    <message>
+        <source>The saved mixes: play or delete one</source>
+        <translation>已保存的混音：播放或删除</translation>
+    </message>
+    <message>
+        <source>Saved mixes (Ctrl+M)</source>
+        <translation>已保存的混音 (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>保存混音</translation>
+    </message>
+    <message>
+        <source>Saves the sounds that play, with their levels, under a name</source>
+        <translation>以一个名称保存正在播放的声音及其音量</translation>
+    </message>
+    <message>
+        <source>Save the sounds that play as a mix (Ctrl+S)</source>
+        <translation>将正在播放的声音保存为混音 (Ctrl+S)</translation>
+    </message>
+</context>
+<context>
+    <name>MixesView</name>
+    <message>
+        <source>No saved mixes yet. Play two or more sounds at once (Ctrl+click or a row&apos;s menu: Add to mix), then choose Save mix.</source>
+        <translation>还没有保存的混音。同时播放两个或更多声音（Ctrl+点击或行菜单：加入混音），然后选择保存混音。</translation>
+    </message>
+    <message>
+        <source>Saved mixes</source>
+        <translation>已保存的混音</translation>
+    </message>
+    <message>
+        <source>Enter plays the focused mix, Delete removes it</source>
+        <translation>Enter 播放选中的混音，Delete 删除它</translation>
+    </message>
+    <message>
+        <source>Tap a mix to play it (Delete removes it)</source>
+        <translation>点按一个混音来播放（Delete 删除）</translation>
+    </message>
+</context>
+<context>
+    <name>MixesViewController</name>
+    <message>
+        <source>Mixes</source>
+        <translation>混音</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
 </context>
 <context>
     <name>RootViewController</name>
@@ -419,6 +473,66 @@ Start Quorvale in a desktop session, or without one:
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 音量</translation>
+    </message>
+    <message>
+        <source>A mix holds up to %1 sounds. Remove one to add another.</source>
+        <translation>一个混音最多有 %1 个声音。移除一个才能加入另一个。</translation>
+    </message>
+    <message>
+        <source>Remove from mix</source>
+        <translation>从混音中移除</translation>
+    </message>
+    <message>
+        <source>Add to mix</source>
+        <translation>加入混音</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer among the sounds; the others play.</source>
+        <translation>“%1”已不在声音中；其他声音继续播放。</translation>
+    </message>
+    <message>
+        <source>No longer among the sounds: %1. The others play.</source>
+        <translation>已不在声音中：%1。其他声音继续播放。</translation>
+    </message>
+    <message>
+        <source>Save mix</source>
+        <translation>保存混音</translation>
+    </message>
+    <message>
+        <source>A name for this mix:</source>
+        <translation>此混音的名称：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>没有名称</translation>
+    </message>
+    <message>
+        <source>Give the mix a name.</source>
+        <translation>请为混音命名。</translation>
+    </message>
+    <message>
+        <source>Name taken</source>
+        <translation>名称已被使用</translation>
+    </message>
+    <message>
+        <source>A mix named “%1” exists already. Choose another name.</source>
+        <translation>已有名为“%1”的混音。请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>无法保存混音。</translation>
     </message>
 </context>
 <context>
@@ -540,6 +654,49 @@ Start Quorvale in a desktop session, or without one:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>quorvale: Quorvale already runs on %1, but it could not be asked to show its window
+</source>
+        <translation>quorvale: Quorvale 已在 %1 上运行，但无法请它显示窗口
+</translation>
+    </message>
+    <message>
+        <source>quorvale: %1 cannot be locked, so that another Quorvale could run on it at the same time; not starting
+</source>
+        <translation>quorvale: 无法锁定 %1，因此另一个 Quorvale 可能同时在其上运行；不启动
+</translation>
+    </message>
+</context>
+<context>
+    <name>SoundDrops</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two entries of a list, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An entry of a list before the rest of it, as &quot;.wav, .mp3 and .ogg&quot;.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Only %1 files can be added. Nothing was copied.</source>
+        <extracomment>%1 is the list of the extensions, as &quot;.wav and .mp3&quot;.</extracomment>
+        <translation>只能添加 %1 文件。没有复制任何文件。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>无法复制 %1。</translation>
+    </message>
+    <message>
+        <source>%1 files could not be copied.</source>
+        <extracomment>%1 is a number of files, two or more.</extracomment>
+        <translation>有 %1 个文件无法复制。</translation>
+    </message>
+</context>
+<context>
     <name>UINavigationController</name>
     <message>
         <source>‹ Back</source>
@@ -563,10 +720,6 @@ Start Quorvale in a desktop session, or without one:
     <message>
         <source>List</source>
         <translation>列表</translation>
-    </message>
-    <message>
-        <source>Only .wav and .mp3 files can be added. Nothing was copied.</source>
-        <translation>只能添加 .wav 和 .mp3 文件。没有复制任何文件。</translation>
     </message>
 </context>
 </TS>

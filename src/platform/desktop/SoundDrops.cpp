@@ -7,6 +7,7 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/ui/UITableView.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace desktop {
@@ -67,14 +68,23 @@ private:
     SoundCopier* m_copier; // a child
 };
 
-// ".wav and .mp3", ".wav, .mp3 and .ogg", ...
+// ".wav and .mp3", ".wav, .mp3 and .ogg", ...: joined by the language's own
+// patterns, so that each language joins and orders the list as it reads.
 QString listOfExtensions()
 {
     QStringList dotted;
     for (const QString& extension : droppedSoundExtensions())
         dotted.append(u'.' + extension);
-    const QString last = dotted.takeLast();
-    return dotted.isEmpty() ? last : dotted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    QString list = dotted.takeLast();
+    if (!dotted.isEmpty()) {
+        //: The last two entries of a list, as ".wav and .mp3".
+        list = QCoreApplication::translate("SoundDrops", "%1 and %2").arg(dotted.takeLast(), list);
+    }
+    while (!dotted.isEmpty()) {
+        //: An entry of a list before the rest of it, as ".wav, .mp3 and .ogg".
+        list = QCoreApplication::translate("SoundDrops", "%1, %2").arg(dotted.takeLast(), list);
+    }
+    return list;
 }
 
 } // namespace
@@ -90,14 +100,19 @@ void acceptDroppedSounds(UITableView* list, QObject* context, std::function<void
 
 QString refusedDropMessage()
 {
-    return QStringLiteral("Only %1 files can be added. Nothing was copied.").arg(listOfExtensions());
+    //: %1 is the list of the extensions, as ".wav and .mp3".
+    return QCoreApplication::translate("SoundDrops", "Only %1 files can be added. Nothing was copied.")
+        .arg(listOfExtensions());
 }
 
 QString failedCopyMessage(const QStringList& fileNames)
 {
     if (fileNames.size() == 1)
-        return QStringLiteral("%1 could not be copied.").arg(fileNames.constFirst());
-    return QStringLiteral("%1 files could not be copied.").arg(fileNames.size());
+        //: %1 is a file's name.
+        return QCoreApplication::translate("SoundDrops", "%1 could not be copied.")
+            .arg(fileNames.constFirst());
+    //: %1 is a number of files, two or more.
+    return QCoreApplication::translate("SoundDrops", "%1 files could not be copied.").arg(fileNames.size());
 }
 
 } // namespace desktop

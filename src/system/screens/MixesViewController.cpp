@@ -13,7 +13,7 @@ MixesViewController::MixesViewController(RootViewController* list)
 void MixesViewController::viewDidLoad()
 {
     UIViewController::viewDidLoad();
-    navigationItem()->setTitle(QStringLiteral("Mixes"));
+    navigationItem()->setTitle(tr("Mixes"));
 }
 
 void MixesViewController::viewWillAppear(bool animated)
@@ -70,7 +70,7 @@ void MixesViewController::tableView_didSelectRowAtIndexPath(
 
 QStringList MixesViewController::tableView_menuItemsForRowAtIndexPath(UITableView*, const NSIndexPath&)
 {
-    return { QStringLiteral("Delete") };
+    return { tr("Delete") };
 }
 
 void MixesViewController::tableView_didChooseMenuItem_forRowAtIndexPath(

@@ -21,13 +21,18 @@ using foundation::isOn;
 
 namespace {
 
-const QString kHiddenTitle = QStringLiteral("Random sound");
+// The title the desktop's media controls show for a random sound whose name is
+// kept back.
+QString hiddenTitle()
+{
+    return RootViewController::tr("Random sound");
+}
 
 void showMessageAlert(const QString& title, const QString& message)
 {
     (new UIAlertView)
         ->initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
-            title, message, nullptr, QStringLiteral("OK"))
+            title, message, nullptr, RootViewController::tr("OK"))
         ->show();
 }
 
@@ -61,7 +66,7 @@ void RootViewController::showMixLevel(UITableViewCell* cell, NSInteger row)
     // mark would give the guessing game away.
     if (mixed && !mixed->nameHidden) {
         cell->setAccessoryType(UITableViewCellAccessoryCheckmark);
-        cell->setLevel(mixed->level, name + QStringLiteral(" level"));
+        cell->setLevel(mixed->level, tr("%1 level").arg(name));
     } else {
         cell->setLevel(std::nullopt);
     }
@@ -80,7 +85,7 @@ void RootViewController::afterMixChange(bool relist)
     if (!m_mix.isEmpty()) {
         const std::vector<AudioPlayer*> playing = m_mix.players();
         desktop::NowPlaying::shared().watchQueue(playing.empty() ? nullptr : playing.front()->queueObject());
-        desktop::NowPlaying::shared().retitleSound(m_mix.title(kHiddenTitle));
+        desktop::NowPlaying::shared().retitleSound(m_mix.title(hiddenTitle()));
     }
     if (btnSaveMix)
         btnSaveMix->setHidden(m_mix.players().size() < 2);
@@ -122,13 +127,13 @@ void RootViewController::toggleMixAtIndexPath(const NSIndexPath& indexPath)
         m_mix.remove(name);
         afterMixChange(true);
         if (!m_mix.isPlaying())
-            btnStop->setTitle(QStringLiteral("Play"));
+            btnStop->setTitle(tr("Play"));
         return;
     }
     if (m_mix.isFull()) {
         afterMixChange(false);
-        tblZorvik->showMessage(QStringLiteral("A mix holds up to %1 sounds. Remove one to add another.")
-                                   .arg(SoundMix::kMaximumSounds));
+        tblZorvik->showMessage(
+            tr("A mix holds up to %1 sounds. Remove one to add another.").arg(SoundMix::kMaximumSounds));
         return;
     }
     const bool fromSilence = !audioPlayer() && !m_mix.isPlaying();
@@ -146,7 +151,7 @@ void RootViewController::toggleMixAtIndexPath(const NSIndexPath& indexPath)
         m_mix.add(name, theType.at(row));
     afterMixChange(true);
     if (m_mix.isPlaying())
-        btnStop->setTitle(QStringLiteral("Pause"));
+        btnStop->setTitle(tr("Pause"));
     if (fromSilence && m_mix.isPlaying())
         scheduleMixShutOff();
 }
@@ -167,8 +172,7 @@ QStringList RootViewController::tableView_menuItemsForRowAtIndexPath(
 {
     if (!isOn(strPlay))
         return {};
-    return { m_mix.contains(theVesks.value(indexPath.row())) ? QStringLiteral("Remove from mix")
-                                                             : QStringLiteral("Add to mix") };
+    return { m_mix.contains(theVesks.value(indexPath.row())) ? tr("Remove from mix") : tr("Add to mix") };
 }
 
 void RootViewController::tableView_didChooseMenuItem_forRowAtIndexPath(
@@ -200,14 +204,13 @@ bool RootViewController::playSavedMix(const QString& name)
         if (!m_mix.add(sound.name, sound.type, sound.level))
             missing.append(sound.name);
     }
-    desktop::NowPlaying::shared().beginSound(m_mix.title(kHiddenTitle));
+    desktop::NowPlaying::shared().beginSound(m_mix.title(hiddenTitle()));
     afterMixChange(true);
-    btnStop->setTitle(m_mix.isPlaying() ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    btnStop->setTitle(m_mix.isPlaying() ? tr("Pause") : tr("Play"));
     if (!missing.isEmpty()) {
         tblZorvik->showMessage(missing.size() == 1
-                ? QStringLiteral("\u201C%1\u201D is no longer among the sounds; the others play.")
-                      .arg(missing.first())
-                : QStringLiteral("No longer among the sounds: %1. The others play.")
+                ? tr("\u201C%1\u201D is no longer among the sounds; the others play.").arg(missing.first())
+                : tr("No longer among the sounds: %1. The others play.")
                       .arg(missing.join(QStringLiteral(", "))));
     }
     if (m_mix.isPlaying())
@@ -221,8 +224,7 @@ void RootViewController::onSaveMix()
         return;
     auto* dialog = (new UIAlertView)
                        ->initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles(
-                           QStringLiteral("Save mix"), QStringLiteral("A name for this mix:"), nullptr,
-                           QStringLiteral("Cancel"), { QStringLiteral("OK") });
+                           tr("Save mix"), tr("A name for this mix:"), nullptr, tr("Cancel"), { tr("OK") });
     dialog->setObjectName(QStringLiteral("saveMixDialog"));
     dialog->setAlertViewStyle(UIAlertViewStylePlainTextInput);
     // The sounds and levels as they are when the dialog opens are what is saved.
@@ -234,21 +236,20 @@ void RootViewController::onSaveMix()
             return true; // Cancel
         mix.name = dialog->textFieldAtIndex(0)->text().trimmed();
         if (mix.name.isEmpty()) {
-            showMessageAlert(QStringLiteral("No name"), QStringLiteral("Give the mix a name."));
+            showMessageAlert(tr("No name"), tr("Give the mix a name."));
             return false;
         }
         switch (mixStore().save(mix)) {
         case MixStore::SaveResult::Saved:
             return true;
         case MixStore::SaveResult::NameTaken:
-            showMessageAlert(QStringLiteral("Name taken"),
-                QStringLiteral("A mix named \u201C%1\u201D exists already. Choose another name.")
-                    .arg(mix.name));
+            showMessageAlert(tr("Name taken"),
+                tr("A mix named \u201C%1\u201D exists already. Choose another name.").arg(mix.name));
             return false;
         case MixStore::SaveResult::Failed:
             break;
         }
-        showMessageAlert(QStringLiteral("Not saved"), QStringLiteral("The mix could not be saved."));
+        showMessageAlert(tr("Not saved"), tr("The mix could not be saved."));
         return true;
     });
     dialog->show();

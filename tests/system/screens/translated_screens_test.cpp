@@ -1,8 +1,10 @@
 // Every screen in every shipped language, offscreen at 360x640 as a user reaches
 // it: the list with a sound playing and stopped, the message over the list after a
 // refused drop, the reveal, the settings with the sleep timer on, the help and the
-// About alert. Two faults are looked for. A text left in English: a text that a
-// widget shows (its text, tooltip, accessible name or description) that is the
+// About alert, and the mix: the saved mixes' screen empty and with a mix, a row's
+// menu in and out of a mix, the mixed rows' level sliders, the Save mix dialog
+// with its refusals, and the message for a saved mix whose sound is gone. Two faults are looked for. A text
+// left in English: a text that a widget shows (its text, tooltip, accessible name or description) that is the
 // same as in English, where the language's catalogue does not keep it so on
 // purpose. A text cut off: a label or button given less width than its text needs
 // (or, wrapped, less height), or a screen that needs more than 360 px. And the
@@ -11,24 +13,32 @@
 #include "ScreensFixture.h"
 #include "platform/foundation/Translations.h"
 #include "platform/ui/UIAlertView.h"
+#include "platform/ui/UITextField.h"
+#include "support/AudioFixtures.h"
 #include "support/EventLoop.h"
+#include "support/FakeSink.h"
 #include "support/TranslationCatalogues.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <sndfile.h>
 
 namespace {
 
 const QStringList sounds = { QStringLiteral("Rain"), QStringLiteral("Ocean Waves"),
     QStringLiteral("Campfire"), QStringLiteral("Birdsong") };
+// The name the walk saves its mix under, a name as a user gives it.
+const QString mixName = QStringLiteral("Evening");
 
 struct Shown {
     QString text;
@@ -64,10 +74,12 @@ QString pathOf(const QWidget* widget, const QWidget* top)
 }
 
 // A text that is the same in every language: the program's name, the sounds'
-// names (file names), the address of the About alert, numbers and times.
+// names (file names), a saved mix's name, the address of the About alert, numbers
+// and times.
 bool sameInEveryLanguage(QString text)
 {
     text.remove(QStringLiteral("Quorvale"));
+    text.remove(mixName);
     text.remove(QStringLiteral(QUORVALE_ABOUT_URL));
     for (const QString& sound : sounds)
         text.remove(sound);
@@ -79,7 +91,11 @@ protected:
     void SetUp() override
     {
         ScreensTest::SetUp();
-        container.addFiles({ "Rain.wav", "Ocean Waves.mp3", "Campfire.wav", "Birdsong.mp3" });
+        // Sounds that play, so that two of them make a mix; each plays into a fake sink.
+        for (const QString& sound : sounds) {
+            ASSERT_TRUE(testaudio::writeWav(soundFile(sound), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2,
+                std::vector<double>(2 * 4410, 0.25)));
+        }
         store(
             { .play = "1", .cplay = "1", .autoShutOff = "1", .seconds = "30", .minutes = "5", .delay = "1" });
         ASSERT_TRUE(elsewhere.isValid());
@@ -90,6 +106,8 @@ protected:
         foundation::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
         ScreensTest::TearDown();
     }
+
+    QString soundFile(const QString& sound) const { return container.appDir() + u'/' + sound + ".wav"; }
 
     void collect(const QString& screen, ShownTexts& into)
     {
@@ -114,6 +132,11 @@ protected:
                 add("text", button->text(), true);
             if (auto* field = qobject_cast<QLineEdit*>(widget))
                 add("placeholder", field->placeholderText());
+            if (auto* menu = qobject_cast<QMenu*>(widget)) {
+                const QList<QAction*> items = menu->actions();
+                for (qsizetype item = 0; item < items.size(); ++item)
+                    add(QByteArray("item " + QByteArray::number(item)).constData(), items.at(item)->text());
+            }
             add("tooltip", widget->toolTip());
             if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget)) {
                 add("accessible name", accessible->text(QAccessible::Name));
@@ -122,13 +145,20 @@ protected:
         }
     }
 
+    // The alert shown, other than the Save mix dialog (which a refusal's alert
+    // covers and leaves open).
     UIAlertView* shownAlert() const
     {
         for (UIAlertView* alert : window->findChildren<UIAlertView*>()) {
-            if (alert->isVisible())
+            if (alert->isVisible() && alert->objectName() != QLatin1String("saveMixDialog"))
                 return alert;
         }
         return nullptr;
+    }
+    UIAlertView* saveMixDialog() const
+    {
+        auto* dialog = window->findChild<UIAlertView*>(QStringLiteral("saveMixDialog"));
+        return dialog && dialog->isVisible() ? dialog : nullptr;
     }
 
     void dismissAlert()
@@ -153,6 +183,96 @@ protected:
         QCoreApplication::sendEvent(surface, &enter);
         QDropEvent dropped(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(surface, &dropped);
+    }
+
+    QPoint rowCenter(UITableView* list, int row)
+    {
+        list->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow_inSection(row, 0));
+        UITableViewCell* cell = list->cellForRowAtIndexPath(NSIndexPath::indexPathForRow_inSection(row, 0));
+        EXPECT_NE(cell, nullptr);
+        return cell ? cell->geometry().center() : QPoint();
+    }
+    void ctrlClickRow(int row)
+    {
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCenter(table(), row));
+        settle();
+    }
+    // The row's menu as a right click opens it, its texts collected, then closed.
+    void collectMenu(UITableView* list, int row, const QString& screen, ShownTexts& into)
+    {
+        const QPoint at = rowCenter(list, row);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+        settle();
+        QMenu* menu = list->findChild<QMenu*>(QStringLiteral("rowMenu"));
+        ASSERT_NE(menu, nullptr) << screen.toStdString();
+        collect(screen, into);
+        menu->close();
+        settle();
+    }
+    // The name typed into the Save mix dialog, and Return.
+    void typeMixName(const QString& name)
+    {
+        UIAlertView* dialog = saveMixDialog();
+        ASSERT_NE(dialog, nullptr);
+        UITextField* field = dialog->textFieldAtIndex(0);
+        ASSERT_NE(field, nullptr);
+        field->clear();
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+        settle();
+    }
+
+    // The mix's screens and messages, from the list with nothing playing.
+    void walkTheMix(ShownTexts& shown)
+    {
+        if (root->audioPlayer()) // Random's sound plays on
+            click(find<UIBarButtonItem>("btnStop"));
+        ASSERT_EQ(root->audioPlayer(), nullptr);
+        click(find<UIBarButtonItem>("btnMixes"));
+        collect(QStringLiteral("no mixes"), shown);
+        goBack();
+
+        ctrlClickRow(0);
+        ctrlClickRow(2);
+        ASSERT_EQ(root->mix().sounds().size(), 2u);
+        collect(QStringLiteral("mix"), shown); // the level sliders and Save mix
+        collectMenu(table(), 0, QStringLiteral("menu of a mixed row"), shown);
+        collectMenu(table(), 1, QStringLiteral("menu of a row"), shown);
+
+        click(find<UIBarButtonItem>("btnSaveMix"));
+        collect(QStringLiteral("save mix"), shown);
+        typeMixName(QString()); // refused: no name
+        ASSERT_NE(shownAlert(), nullptr);
+        collect(QStringLiteral("no name"), shown);
+        dismissAlert();
+        typeMixName(mixName);
+        ASSERT_EQ(saveMixDialog(), nullptr);
+        click(find<UIBarButtonItem>("btnSaveMix"));
+        typeMixName(mixName); // refused: the name is taken
+        ASSERT_NE(shownAlert(), nullptr);
+        collect(QStringLiteral("name taken"), shown);
+        dismissAlert();
+        ASSERT_NE(saveMixDialog(), nullptr);
+        click(saveMixDialog()->findChild<QAbstractButton*>(QStringLiteral("alertButton1"))); // Cancel
+        ASSERT_EQ(saveMixDialog(), nullptr);
+
+        // The saved mix played again after one of its sounds went away.
+        const QString gone = root->mix().sounds().front().name;
+        click(find<UIBarButtonItem>("btnStop"));
+        click(find<UIBarButtonItem>("btnMixes"));
+        auto* mixes = find<UITableView>("tblMixes");
+        ASSERT_NE(mixes, nullptr);
+        collect(QStringLiteral("mixes"), shown);
+        collectMenu(mixes, 0, QStringLiteral("menu of a mix"), shown);
+        const QString keptAside = elsewhere.filePath(gone + ".wav");
+        ASSERT_TRUE(QFile::rename(soundFile(gone), keptAside));
+        QTest::mouseClick(mixes->viewport(), Qt::LeftButton, {}, rowCenter(mixes, 0));
+        settle();
+        EXPECT_EQ(root->mix().sounds().size(), 1u); // the other plays on, with a message
+        collect(QStringLiteral("sound gone from a mix"), shown);
+        EXPECT_TRUE(QFile::rename(keptAside, soundFile(gone)));
+        click(find<UIBarButtonItem>("btnStop"));
     }
 
     // Every screen in the installed language, as a user reaches it.
@@ -189,6 +309,7 @@ protected:
         goBack();
         goBack();
         settle();
+        walkTheMix(shown);
         return shown;
     }
 
@@ -212,6 +333,7 @@ protected:
     }
 
     QTemporaryDir elsewhere;
+    testaudio::ChosenFakeSinks sinks;
     QString m_language = QStringLiteral("en");
 };
 

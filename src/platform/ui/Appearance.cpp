@@ -219,6 +219,22 @@ UITextField {
     min-height: 30px; font-size: 17px; selection-background-color: $accentFill; selection-color: #FFFFFF;
 }
 UITextField:focus { border: 2px solid $accent; }
+UIPickerView {
+    background: $surface; border: 1px solid $separator; border-radius: 8px; padding: 6px 10px;
+    min-height: 30px; font-size: 17px;
+}
+UIPickerView:focus { border: 2px solid $accent; }
+UIPickerView QAbstractItemView {
+    background: $raisedSurface; color: $text; border: 1px solid $separator;
+    selection-background-color: $accentFill; selection-color: #FFFFFF;
+}
+#sleepBar { background: $surface; border-top: 1px solid $separator; }
+#sleepBar UIBarButtonItem {
+    color: $accent; background: transparent; border: 1px solid $accent; border-radius: 10px;
+    padding: 4px 14px; min-height: 28px; font-size: 17px; font-weight: 600;
+}
+#sleepBar UIBarButtonItem:pressed { background: $selection; }
+#sleepBar UIBarButtonItem:focus { border: 3px solid $accentFocus; }
 UISlider { min-height: 44px; }
 UISlider::groove:horizontal { height: 4px; background: $separator; border-radius: 2px; }
 UISlider::sub-page:horizontal { background: $accent; border-radius: 2px; }

@@ -5,7 +5,10 @@
 #include "platform/ui/UINavigationItem.h"
 #include "system/catalogue/SoundCatalogue.h"
 #include "system/player/AudioPlayer.h"
+#include "system/player/SleepFade.h"
+#include "system/preferences/NightSettings.h"
 #include "system/preferences/PreferencesDatabase.h"
+#include "system/screens/KeepAwake.h"
 #include "system/screens/SettingsViewController.h"
 #include "system/shell/Constants.h"
 #include "system/shell/SharedState.h"
@@ -17,8 +20,10 @@ RootViewController::RootViewController(NSObject* parent)
 
 RootViewController::~RootViewController()
 {
-    // The desktop's media controls stop watching the player's queue before it goes.
+    // The desktop's media controls stop watching the player's queue before it goes,
+    // and so does the keeper of the computer's wakefulness.
     desktop::NowPlaying::shared().watchQueue(nullptr);
+    KeepAwake::shared().watchQueue(nullptr);
 }
 
 void RootViewController::viewDidLoad()
@@ -29,6 +34,11 @@ void RootViewController::viewDidLoad()
     tblZorvik->reloadData();
     referToSelf = this;
     preferences::startDatabase();
+    // Beyond the load's own steps: the sleep timer's own settings, from their table
+    // beside the preferences, and the sleep bar, hidden until a shut-off is pending.
+    preferences::readNightSettings(dbPath.value_or(QString()));
+    KeepAwake::shared().setEnabled(preferences::nightSettings().keepAwake);
+    updateSleepBar();
     // Beyond the screen's own steps: the desktop's media keys press Stop/Pause, and
     // sound files dropped on the list join it through the catalogue's own scan.
     desktop::NowPlaying::shared().setPlayPauseControl(btnStop);
@@ -124,7 +134,17 @@ void RootViewController::setAudioPlayer(std::unique_ptr<AudioPlayer> player)
     // Beyond the property's own steps: the desktop's media controls tell whether
     // the new player's queue runs, and let go of the old one before it is disposed.
     desktop::NowPlaying::shared().watchQueue(player ? player->queueObject() : nullptr);
+    // Also beyond them: the computer stays awake while the new player's queue runs,
+    // a fade lets go of the player that goes (a fade with none left is over), and
+    // the sleep bar shows only while a player plays.
+    KeepAwake::shared().watchQueue(player ? player->queueObject() : nullptr);
+    if (m_sleepFade && m_audioPlayer) {
+        m_sleepFade->letGo(m_audioPlayer.get());
+        if (m_sleepFade->isOver())
+            m_sleepFade.reset();
+    }
     m_audioPlayer = std::move(player);
+    updateSleepBar();
 }
 
 void RootViewController::onSettngs()

@@ -5,6 +5,7 @@
 #include "platform/foundation/URL.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIBarButtonItem.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UIViewController.h"
@@ -15,6 +16,7 @@
 class AudioPlayer;
 class AVController;
 class NSTimer;
+class SleepFade;
 
 // The main screen: the list of sounds under the title "Quorvale", the Random and
 // Stop/Pause buttons and the Settings button. It is the list's data source and
@@ -26,6 +28,9 @@ class RootViewController : public UIViewController, public UITableViewDataSource
     Q_PROPERTY(UIBarButtonItem* btnRandom MEMBER btnRandom)
     Q_PROPERTY(UIBarButtonItem* btnStop MEMBER btnStop)
     Q_PROPERTY(UITableView* tblZorvik MEMBER tblZorvik)
+    // Beyond the specified outlets: the sleep timer's time left and "+5 min".
+    Q_PROPERTY(UILabel* lblStopsIn MEMBER lblStopsIn)
+    Q_PROPERTY(UIBarButtonItem* btnMoreTime MEMBER btnMoreTime)
 
 public:
     Q_INVOKABLE explicit RootViewController(NSObject* parent = nullptr);
@@ -57,8 +62,11 @@ public:
     void play();
     void stop(NSTimer* timer);
     void myAlert(NSTimer* timer);
-    // Added to the specified steps: the sleep timer's fade-out.
+    // Added to the specified steps: the sleep timer's fade-out, and the time left
+    // until the earliest pending shut-off, shown while a queue sound plays.
     void fadeOut(NSTimer* timer);
+    void showTimeLeft(NSTimer* timer);
+    SleepFade* sleepFade() const { return m_sleepFade.get(); }
 
 public slots:
     void onSettngs();
@@ -66,6 +74,8 @@ public slots:
     void onRandom();
     void onStop();
     void turnOff();
+    // Added: "+5 min" moves every pending shut-off, and its fade, five minutes later.
+    void onMoreTime();
 
 private:
     // Halts what plays when a tapped row has just been marked.
@@ -75,6 +85,7 @@ private:
     void startMediaControllerEngine();
     OptionalText currentSoundPath(bool inDirectory) const;
     QString stopTitleAfterPlay() const;
+    void updateSleepBar();
 
     // The fields, in their declared order. The three behind properties carry an
     // m_ so that the accessors keep the properties' names.
@@ -93,4 +104,17 @@ private:
     WeakReference<UITableViewCell> lastCell;
     QString directoryPath;
     QStringList directoryContents;
+
+    // Beyond the specified fields: the pending shut-off timers with their fade
+    // timers (each reads as none once it has fired), the fade under way, and the
+    // bar that shows the time left.
+    struct PendingShutOff {
+        WeakReference<NSTimer> shutOff;
+        WeakReference<NSTimer> fade;
+    };
+    QList<PendingShutOff> pendingShutOffs;
+    std::unique_ptr<SleepFade> m_sleepFade;
+    UILabel* lblStopsIn = nullptr;
+    UIBarButtonItem* btnMoreTime = nullptr;
+    quint64 timeLeftTicks = 0; // only the tick scheduled last shows the time
 };

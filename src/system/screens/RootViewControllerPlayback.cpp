@@ -12,10 +12,15 @@
 #include "platform/media/MPArrayQueueFeeder.h"
 #include "platform/ui/UIAlertView.h"
 #include "system/player/AudioPlayer.h"
+#include "system/player/SleepFade.h"
+#include "system/preferences/NightSettings.h"
+#include "system/screens/KeepAwake.h"
 #include "system/screens/RootViewController.h"
 #include "system/shell/SharedState.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 using foundation::formatText;
 using foundation::isOn;
@@ -35,6 +40,7 @@ void RootViewController::haltWhatPlays()
         }
     } else if (avc) {
         avc->pause();
+        KeepAwake::shared().watchMediaController(avc); // added: nothing is heard from it now
     }
 }
 
@@ -54,31 +60,97 @@ void RootViewController::playTappedRow(const NSIndexPath& indexPath)
         startMediaControllerEngine();
     }
     if (isOn(strAuto)) {
-        NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+        NSTimer* shutOff = NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
             static_cast<double>(veskTimer), this, &RootViewController::stop, nullptr, false);
         // An added step, not one of the specified ones: the looping player fades
-        // out over the last min(10 s, half the interval) before the shut-off timer
-        // stops it, so that the stop does not wake anyone.
+        // out over the length chosen in the settings ("10 seconds" by default:
+        // min(10 s, half the interval); never longer than the interval) before the
+        // shut-off timer stops it, so that the stop does not wake anyone. The screen
+        // keeps both timers, without owning them, to show the time left and to move
+        // them with "+5 min"; neither is ever cancelled.
+        NSTimer* fade = nullptr;
         if (isOn(strPlay)) {
             const double interval = static_cast<double>(veskTimer);
-            NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
-                interval - std::min(10.0, interval / 2), this, &RootViewController::fadeOut, nullptr, false);
+            const double length = preferences::fadeOutSeconds(preferences::nightSettings().fadeOut, interval);
+            if (length > 0)
+                fade = NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+                    interval - length, this, &RootViewController::fadeOut, nullptr, false);
         }
+        pendingShutOffs.append(PendingShutOff { shutOff, fade });
+        updateSleepBar();
     }
 }
 
-// The added step's timer: the player that plays now glides to silence on an
-// equal-power curve, reaching it when the shut-off timer is due. The fade lasts
-// min(10 s, half the interval), which is min(10 s, this timer's interval). A stop,
-// a tap or Random lets go of the player, and the next one plays at full level.
+// The added step's timer: the players that play now fall to silence along the
+// sleep fade's curve, reaching it when this tap's shut-off timer is due. A stop, a
+// tap or Random lets go of the player, which ends the fade, and the next one plays
+// at full level. When a fade is already under way (a timer of an earlier tap began
+// it on the sound playing now), the one that ends first is kept: that tap's
+// shut-off stops the sound first.
 void RootViewController::fadeOut(NSTimer* timer)
 {
-    const double seconds = std::min(10.0, timer->timeInterval());
-    if (!audioPlayer() || seconds <= 0)
+    if (!audioPlayer())
         return;
-    AudioQueueSetParameter(
-        audioPlayer()->queueObject(), kAudioQueueParam_VolumeRampTime, static_cast<Float32>(seconds));
-    AudioQueueSetParameter(audioPlayer()->queueObject(), kAudioQueueParam_Volume, 0.0f);
+    const auto pair = std::find_if(pendingShutOffs.cbegin(), pendingShutOffs.cend(),
+        [timer](const PendingShutOff& pending) { return pending.fade == timer; });
+    if (pair == pendingShutOffs.cend() || !pair->shutOff || !pair->shutOff->isValid())
+        return;
+    const double endsAt = pair->shutOff->fireDate();
+    if (m_sleepFade && m_sleepFade->endsAt() <= endsAt)
+        return;
+    m_sleepFade = std::make_unique<SleepFade>(std::vector<AudioPlayer*> { audioPlayer() }, endsAt);
+}
+
+// "+5 min": every pending shut-off timer and its fade timer are due five minutes
+// later; a fade under way comes back up and starts again at its new time. Timers
+// are moved, never cancelled, so each tap's shut-off still stops whatever plays
+// when it is due.
+void RootViewController::onMoreTime()
+{
+    constexpr double moreSeconds = 5 * 60;
+    for (const PendingShutOff& pending : std::as_const(pendingShutOffs)) {
+        for (NSTimer* timer : { pending.shutOff.data(), pending.fade.data() }) {
+            if (timer && timer->isValid())
+                timer->setFireDate(timer->fireDate() + moreSeconds);
+        }
+    }
+    if (m_sleepFade)
+        m_sleepFade->postpone(moreSeconds);
+    updateSleepBar();
+}
+
+// The sleep bar: "Stops in M:SS" (the earliest pending shut-off, whole seconds
+// rounded up, so that it reads 0:01 in the last second) and "+5 min", shown while a
+// shut-off is pending and a queue sound plays (the shut-off stops only the queue
+// engine: over a media-controller sound, or after Stop/Pause, nothing is due to
+// stop). It is looked at again just after the shown second has passed.
+void RootViewController::updateSleepBar()
+{
+    const double now = NSTimer::currentDate();
+    std::optional<double> left;
+    pendingShutOffs.removeIf(
+        [](const PendingShutOff& pending) { return !pending.shutOff || !pending.shutOff->isValid(); });
+    for (const PendingShutOff& pending : std::as_const(pendingShutOffs))
+        left = std::min(left.value_or(pending.shutOff->fireDate() - now), pending.shutOff->fireDate() - now);
+    const bool shown = left && audioPlayer();
+    QWidget* bar = lblStopsIn ? lblStopsIn->parentWidget() : nullptr;
+    if (bar)
+        bar->setHidden(!shown);
+    if (!shown || !lblStopsIn)
+        return;
+    const auto seconds = static_cast<qint64>(std::max(0.0, std::ceil(*left - 0.001)));
+    lblStopsIn->setText(
+        QStringLiteral("Stops in %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    const double untilNext = std::max(0.05, *left - double(seconds - 1) + 0.005);
+    ++timeLeftTicks;
+    NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(untilNext, this,
+        &RootViewController::showTimeLeft, reinterpret_cast<void*>(std::uintptr_t(timeLeftTicks)), false);
+}
+
+void RootViewController::showTimeLeft(NSTimer* timer)
+{
+    if (reinterpret_cast<std::uintptr_t>(timer->userInfo()) == std::uintptr_t(timeLeftTicks))
+        updateSleepBar();
 }
 
 // The current sound's file: none when no sound is current yet or when the sound has
@@ -119,6 +191,8 @@ void RootViewController::startMediaControllerEngine()
     avc->setQueueFeeder(feeder);
     avc->play(nullptr);
     feeder.reset();
+    // Beyond the engine's own steps: the computer stays awake while it plays.
+    KeepAwake::shared().watchMediaController(avc);
 }
 
 void RootViewController::play()
@@ -163,8 +237,10 @@ void RootViewController::onRandom()
         return;
     btnRandom->setEnabled(false);
     btnStop->setTitle(QStringLiteral("Pause"));
-    if (avc)
+    if (avc) {
         avc->pause();
+        KeepAwake::shared().watchMediaController(avc); // added: nothing is heard from it now
+    }
     if (audioPlayer()) {
         audioPlayer()->stop();
         setAudioPlayer(nullptr);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/audio/AudioQueue.h"
+#include "platform/foundation/NSObject.h"
+
+class AVController;
+class NSTimer;
+
+// Keeps the computer from suspending while a sound is heard, and only then: while
+// the looping player's queue runs, or while the media controller plays a file. The
+// screens tell it which queue and which controller to watch; it asks the desktop's
+// suspend inhibitor to hold or let go. The queue says at once when it starts and
+// when its stop is over; the media controller is looked at twice a second while it
+// plays, so the hold ends within half a second of its sound ending. With the
+// setting "Keep the computer awake while a sound plays" off, nothing is held.
+class KeepAwake : public NSObject {
+    Q_OBJECT
+
+public:
+    static KeepAwake& shared();
+
+    // The looping player's queue, or none; handed over before it is disposed of.
+    void watchQueue(AudioQueueRef queue);
+    // The media controller, after it was told to play or to pause.
+    void watchMediaController(AVController* controller);
+    // The setting, as it is now.
+    void setEnabled(bool enabled);
+
+    bool soundHeard() const;
+
+private:
+    KeepAwake() = default;
+    void update();
+    void lookAtMediaController(NSTimer* timer);
+    static void queueRunningChanged(void* userData, AudioQueueRef queue, AudioQueuePropertyID id);
+
+    AudioQueueRef m_queue = nullptr;
+    WeakReference<AVController> m_controller;
+    bool m_enabled = true;
+    bool m_looking = false; // a look at the media controller is scheduled
+};

@@ -1,5 +1,6 @@
 #include "system/screens/RootViewController.h"
 
+#include "platform/desktop/KeepAwake.h"
 #include "platform/desktop/NowPlaying.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UINavigationItem.h"
@@ -8,7 +9,6 @@
 #include "system/player/SleepFade.h"
 #include "system/preferences/NightSettings.h"
 #include "system/preferences/PreferencesDatabase.h"
-#include "system/screens/KeepAwake.h"
 #include "system/screens/SettingsViewController.h"
 #include "system/shell/Constants.h"
 #include "system/shell/SharedState.h"
@@ -23,7 +23,7 @@ RootViewController::~RootViewController()
     // The desktop's media controls stop watching the player's queue before it goes,
     // and so does the keeper of the computer's wakefulness.
     desktop::NowPlaying::shared().watchQueue(nullptr);
-    KeepAwake::shared().watchQueue(nullptr);
+    desktop::KeepAwake::shared().watchQueue(nullptr);
 }
 
 void RootViewController::viewDidLoad()
@@ -37,7 +37,7 @@ void RootViewController::viewDidLoad()
     // Beyond the load's own steps: the sleep timer's own settings, from their table
     // beside the preferences, and the sleep bar, hidden until a shut-off is pending.
     preferences::readNightSettings(dbPath.value_or(QString()));
-    KeepAwake::shared().setEnabled(preferences::nightSettings().keepAwake);
+    desktop::KeepAwake::shared().setEnabled(preferences::nightSettings().keepAwake);
     updateSleepBar();
     // Beyond the screen's own steps: the desktop's media keys press Stop/Pause, and
     // sound files dropped on the list join it through the catalogue's own scan.
@@ -137,7 +137,7 @@ void RootViewController::setAudioPlayer(std::unique_ptr<AudioPlayer> player)
     // Also beyond them: the computer stays awake while the new player's queue runs,
     // a fade lets go of the player that goes (a fade with none left is over), and
     // the sleep bar shows only while a player plays.
-    KeepAwake::shared().watchQueue(player ? player->queueObject() : nullptr);
+    desktop::KeepAwake::shared().watchQueue(player ? player->queueObject() : nullptr);
     if (m_sleepFade && m_audioPlayer) {
         m_sleepFade->letGo(m_audioPlayer.get());
         if (m_sleepFade->isOver())

@@ -116,5 +116,5 @@ private:
     std::unique_ptr<SleepFade> m_sleepFade;
     UILabel* lblStopsIn = nullptr;
     UIBarButtonItem* btnMoreTime = nullptr;
-    quint64 timeLeftTicks = 0; // only the tick scheduled last shows the time
+    WeakReference<NSTimer> timeLeftTick; // the sleep bar's next look, while one is pending
 };

@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioQueue.h"
 #include "platform/audio/AudioSession.h"
+#include "platform/desktop/KeepAwake.h"
 #include "platform/desktop/NowPlaying.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Random.h"
@@ -14,7 +15,6 @@
 #include "system/player/AudioPlayer.h"
 #include "system/player/SleepFade.h"
 #include "system/preferences/NightSettings.h"
-#include "system/screens/KeepAwake.h"
 #include "system/screens/RootViewController.h"
 #include "system/shell/SharedState.h"
 
@@ -40,7 +40,7 @@ void RootViewController::haltWhatPlays()
         }
     } else if (avc) {
         avc->pause();
-        KeepAwake::shared().watchMediaController(avc); // added: nothing is heard from it now
+        desktop::KeepAwake::shared().watchMediaController(avc); // added: nothing is heard from it now
     }
 }
 
@@ -136,21 +136,28 @@ void RootViewController::updateSleepBar()
     QWidget* bar = lblStopsIn ? lblStopsIn->parentWidget() : nullptr;
     if (bar)
         bar->setHidden(!shown);
-    if (!shown || !lblStopsIn)
+    if (!shown || !lblStopsIn) {
+        // The next look is let go at once, as timers are never cancelled.
+        if (timeLeftTick && timeLeftTick->isValid())
+            timeLeftTick->setFireDate(now);
         return;
+    }
     const auto seconds = static_cast<qint64>(std::max(0.0, std::ceil(*left - 0.001)));
     lblStopsIn->setText(
         QStringLiteral("Stops in %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
-    const double untilNext = std::max(0.05, *left - double(seconds - 1) + 0.005);
-    ++timeLeftTicks;
-    NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(untilNext, this,
-        &RootViewController::showTimeLeft, reinterpret_cast<void*>(std::uintptr_t(timeLeftTicks)), false);
+    // One look pending at a time, moved to the moment the shown second has passed.
+    const double nextLook = now + std::max(0.05, *left - double(seconds - 1));
+    if (timeLeftTick && timeLeftTick->isValid())
+        timeLeftTick->setFireDate(nextLook);
+    else
+        timeLeftTick = NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+            nextLook - now, this, &RootViewController::showTimeLeft, nullptr, false);
 }
 
-void RootViewController::showTimeLeft(NSTimer* timer)
+void RootViewController::showTimeLeft(NSTimer*)
 {
-    if (reinterpret_cast<std::uintptr_t>(timer->userInfo()) == std::uintptr_t(timeLeftTicks))
-        updateSleepBar();
+    timeLeftTick = nullptr;
+    updateSleepBar();
 }
 
 // The current sound's file: none when no sound is current yet or when the sound has
@@ -192,7 +199,7 @@ void RootViewController::startMediaControllerEngine()
     avc->play(nullptr);
     feeder.reset();
     // Beyond the engine's own steps: the computer stays awake while it plays.
-    KeepAwake::shared().watchMediaController(avc);
+    desktop::KeepAwake::shared().watchMediaController(avc);
 }
 
 void RootViewController::play()
@@ -239,7 +246,7 @@ void RootViewController::onRandom()
     btnStop->setTitle(QStringLiteral("Pause"));
     if (avc) {
         avc->pause();
-        KeepAwake::shared().watchMediaController(avc); // added: nothing is heard from it now
+        desktop::KeepAwake::shared().watchMediaController(avc); // added: nothing is heard from it now
     }
     if (audioPlayer()) {
         audioPlayer()->stop();

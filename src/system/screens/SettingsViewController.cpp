@@ -1,11 +1,11 @@
 #include "system/screens/SettingsViewController.h"
 
+#include "platform/desktop/KeepAwake.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UINavigationItem.h"
 #include "system/preferences/NightSettings.h"
 #include "system/preferences/PreferencesDatabase.h"
 #include "system/screens/HelpViewController.h"
-#include "system/screens/KeepAwake.h"
 #include "system/shell/SharedState.h"
 
 using foundation::formatRounded;
@@ -77,7 +77,7 @@ void SettingsViewController::onKeepAwake()
 {
     const bool on = swtKeepAwake->isOn();
     preferences::storeKeepAwake(dbPath.value_or(QString()), on);
-    KeepAwake::shared().setEnabled(on);
+    desktop::KeepAwake::shared().setEnabled(on);
 }
 
 void SettingsViewController::showAutoShutOffControls(bool shown)

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "platform/audio/AudioQueue.h"
-#include "platform/foundation/NSObject.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 class AVController;
-class NSTimer;
+
+namespace desktop {
 
 // Keeps the computer from suspending while a sound is heard, and only then: while
 // the looping player's queue runs, or while the media controller plays a file. The
@@ -13,7 +17,7 @@ class NSTimer;
 // when its stop is over; the media controller is looked at twice a second while it
 // plays, so the hold ends within half a second of its sound ending. With the
 // setting "Keep the computer awake while a sound plays" off, nothing is held.
-class KeepAwake : public NSObject {
+class KeepAwake : public QObject {
     Q_OBJECT
 
 public:
@@ -29,13 +33,14 @@ public:
     bool soundHeard() const;
 
 private:
-    KeepAwake() = default;
+    KeepAwake();
     void update();
-    void lookAtMediaController(NSTimer* timer);
     static void queueRunningChanged(void* userData, AudioQueueRef queue, AudioQueuePropertyID id);
 
     AudioQueueRef m_queue = nullptr;
-    WeakReference<AVController> m_controller;
+    QPointer<AVController> m_controller;
     bool m_enabled = true;
-    bool m_looking = false; // a look at the media controller is scheduled
+    QTimer m_mediaLook; // runs while the media controller plays
 };
+
+} // namespace desktop

@@ -1,17 +1,24 @@
-#include "system/screens/KeepAwake.h"
+#include "platform/desktop/KeepAwake.h"
 
 #include "platform/desktop/SuspendInhibitor.h"
-#include "platform/foundation/Timer.h"
 #include "platform/media/AVController.h"
 
-namespace {
-constexpr double kMediaLookSeconds = 0.5;
-}
+#include <QCoreApplication>
 
+namespace desktop {
+
+// It lives as long as the application object.
 KeepAwake& KeepAwake::shared()
 {
-    static KeepAwake keepAwake;
-    return keepAwake;
+    static KeepAwake* keepAwake = new KeepAwake;
+    return *keepAwake;
+}
+
+KeepAwake::KeepAwake()
+    : QObject(QCoreApplication::instance())
+{
+    m_mediaLook.setInterval(500);
+    connect(&m_mediaLook, &QTimer::timeout, this, &KeepAwake::update);
 }
 
 void KeepAwake::watchQueue(AudioQueueRef queue)
@@ -52,18 +59,12 @@ bool KeepAwake::soundHeard() const
 
 void KeepAwake::update()
 {
-    desktop::SuspendInhibitor::shared().setHeld(m_enabled && soundHeard());
-    if (m_controller && m_controller->isPlaying() && !m_looking) {
-        m_looking = true;
-        NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
-            kMediaLookSeconds, this, &KeepAwake::lookAtMediaController, nullptr, false);
-    }
-}
-
-void KeepAwake::lookAtMediaController(NSTimer*)
-{
-    m_looking = false;
-    update();
+    SuspendInhibitor::shared().setHeld(m_enabled && soundHeard());
+    const bool mediaPlays = m_controller && m_controller->isPlaying();
+    if (mediaPlays && !m_mediaLook.isActive())
+        m_mediaLook.start();
+    else if (!mediaPlays)
+        m_mediaLook.stop();
 }
 
 void KeepAwake::queueRunningChanged(void* userData, AudioQueueRef queue, AudioQueuePropertyID)
@@ -72,3 +73,5 @@ void KeepAwake::queueRunningChanged(void* userData, AudioQueueRef queue, AudioQu
     if (queue == self->m_queue)
         self->update();
 }
+
+} // namespace desktop

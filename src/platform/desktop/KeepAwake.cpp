@@ -19,6 +19,14 @@ KeepAwake::KeepAwake()
 {
     m_mediaLook.setInterval(500);
     connect(&m_mediaLook, &QTimer::timeout, this, &KeepAwake::update);
+    // A tap stops one sound and starts the next in one go: the hold is let go only
+    // when nothing has been heard for a moment, well within a second.
+    m_letGo.setSingleShot(true);
+    m_letGo.setInterval(300);
+    connect(&m_letGo, &QTimer::timeout, this, [this] {
+        if (!(m_enabled && soundHeard()))
+            SuspendInhibitor::shared().setHeld(false);
+    });
 }
 
 void KeepAwake::watchQueue(AudioQueueRef queue)
@@ -59,7 +67,15 @@ bool KeepAwake::soundHeard() const
 
 void KeepAwake::update()
 {
-    SuspendInhibitor::shared().setHeld(m_enabled && soundHeard());
+    if (m_enabled && soundHeard()) {
+        m_letGo.stop();
+        SuspendInhibitor::shared().setHeld(true);
+    } else if (!m_enabled) {
+        m_letGo.stop();
+        SuspendInhibitor::shared().setHeld(false); // switched off: at once
+    } else if (!m_letGo.isActive()) {
+        m_letGo.start();
+    }
     const bool mediaPlays = m_controller && m_controller->isPlaying();
     if (mediaPlays && !m_mediaLook.isActive())
         m_mediaLook.start();

@@ -15,7 +15,8 @@ namespace desktop {
 // screens tell it which queue and which controller to watch; it asks the desktop's
 // suspend inhibitor to hold or let go. The queue says at once when it starts and
 // when its stop is over; the media controller is looked at twice a second while it
-// plays, so the hold ends within half a second of its sound ending. With the
+// plays. The hold ends 0.3 s after the sound (0.8 s at most after the media
+// controller's sound), so that the next sound of a tap keeps it. With the
 // setting "Keep the computer awake while a sound plays" off, nothing is held.
 class KeepAwake : public QObject {
     Q_OBJECT
@@ -41,6 +42,7 @@ private:
     QPointer<AVController> m_controller;
     bool m_enabled = true;
     QTimer m_mediaLook; // runs while the media controller plays
+    QTimer m_letGo;
 };
 
 } // namespace desktop

@@ -255,8 +255,7 @@ TEST_F(SettingsViewControllerTest, TheFadeChosenIsStoredAtOnceBesideThePreferenc
     QStringList items;
     for (int i = 0; i < picker->count(); ++i)
         items.append(picker->itemText(i));
-    EXPECT_EQ(items,
-        (QStringList { "10 seconds", "1 minute", "5 minutes", "15 minutes", "Whole timer" }));
+    EXPECT_EQ(items, (QStringList { "10 seconds", "1 minute", "5 minutes", "15 minutes", "Whole timer" }));
     EXPECT_TRUE(picker->focusPolicy() & Qt::TabFocus);
     picker->setFocus();
     QTest::keyClick(picker, Qt::Key_Down);

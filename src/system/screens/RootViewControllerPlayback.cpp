@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 using foundation::formatText;
 using foundation::isOn;

@@ -1,36 +1,14 @@
 #include "platform/desktop/MediaKeys.h"
 
 #include "platform/desktop/MediaPlayer2.h"
+#include "platform/desktop/SessionBusAddress.h"
 #include "platform/foundation/Diagnostic.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
-#include <QDir>
-#include <QFile>
-#include <sys/stat.h>
 
 namespace desktop {
-
-namespace {
-
-// Where a session bus is told of (its address in the environment) or found without
-// one (the per-user bus socket in the runtime directory). Without either, libdbus
-// would try to start a bus of its own ("autolaunch"), which a player has no business
-// doing.
-bool sessionBusAddressExists()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty())
-        return false;
-    struct stat status { };
-    const QByteArray socket = QFile::encodeName(QDir(runtime).filePath(QStringLiteral("bus")));
-    return ::stat(socket.constData(), &status) == 0 && S_ISSOCK(status.st_mode);
-}
-
-} // namespace
 
 bool offerMediaPlayerOnSessionBus()
 {

@@ -1,6 +1,7 @@
 #include "platform/foundation/Timer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
 #include <algorithm>
@@ -24,6 +25,15 @@ QList<NSTimer*>& pendingTimers()
 {
     static QList<NSTimer*> timers;
     return timers;
+}
+
+// The real clock: seconds since the first look at it.
+double realClockNow()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return double(clock.nsecsElapsed()) / 1e9;
 }
 
 // QTimer counts milliseconds in an int (about 24 days); longer intervals are waited
@@ -56,14 +66,34 @@ NSTimer* NSTimer::schedule(
     // Pending timers are deleted with the application object, and a timer whose
     // target dies before it is due simply does not fire.
     timer->setObjectName(QStringLiteral("NSTimer"));
+    timer->m_fireDate = currentDate() + std::max(seconds, 0.0);
     if (manualClock().inUse) {
-        timer->m_dueTime = manualClock().now + std::max(seconds, 0.0);
         if (seconds <= 0)
             timer->post();
     } else {
         timer->startOnRealClock(seconds);
     }
     return timer;
+}
+
+double NSTimer::currentDate()
+{
+    return manualClock().inUse ? manualClock().now : realClockNow();
+}
+
+void NSTimer::setFireDate(double date)
+{
+    if (std::isnan(date) || !m_valid)
+        return;
+    ++m_generation;
+    m_posted = false;
+    m_fireDate = date;
+    if (manualClock().inUse) {
+        if (m_fireDate <= manualClock().now)
+            post();
+    } else {
+        startOnRealClock(m_fireDate - realClockNow());
+    }
 }
 
 void NSTimer::startOnRealClock(double remainingSeconds)
@@ -74,18 +104,20 @@ void NSTimer::startOnRealClock(double remainingSeconds)
     }
     const double ms = std::min(std::ceil(remainingSeconds * 1000.0), 1.0e13); // at most about 300 years
     m_deadline = QDeadlineTimer(static_cast<qint64>(ms), Qt::PreciseTimer);
-    waitOnRealClock();
+    waitOnRealClock(m_generation);
 }
 
-void NSTimer::waitOnRealClock()
+void NSTimer::waitOnRealClock(quint64 generation)
 {
+    if (generation != m_generation)
+        return;
     const qint64 left = m_deadline.remainingTime();
     if (left <= 0) {
         post();
         return;
     }
     QTimer::singleShot(std::chrono::milliseconds(std::min(left, longestStepMs)), Qt::PreciseTimer, this,
-        &NSTimer::waitOnRealClock);
+        [this, generation] { waitOnRealClock(generation); });
 }
 
 void NSTimer::post()
@@ -93,11 +125,15 @@ void NSTimer::post()
     if (m_posted)
         return;
     m_posted = true;
-    QMetaObject::invokeMethod(this, &NSTimer::fire, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, generation = m_generation] { fire(generation); }, Qt::QueuedConnection);
 }
 
-void NSTimer::fire()
+void NSTimer::fire(quint64 generation)
 {
+    if (generation != m_generation)
+        return;
+    m_valid = false;
     pendingTimers().removeOne(this);
     if (m_target)
         m_fire(this);
@@ -116,11 +152,11 @@ void NSTimer::advanceClockForTesting(double seconds)
     clock.now += std::max(seconds, 0.0);
     QList<NSTimer*> due;
     for (NSTimer* timer : pendingTimers()) {
-        if (!timer->m_posted && timer->m_dueTime <= clock.now)
+        if (!timer->m_posted && timer->m_fireDate <= clock.now)
             due.append(timer);
     }
     std::stable_sort(
-        due.begin(), due.end(), [](NSTimer* a, NSTimer* b) { return a->m_dueTime < b->m_dueTime; });
+        due.begin(), due.end(), [](NSTimer* a, NSTimer* b) { return a->m_fireDate < b->m_fireDate; });
     for (NSTimer* timer : due)
         timer->post();
 }
@@ -131,9 +167,12 @@ void NSTimer::useRealClockForTesting()
     if (!clock.inUse)
         return;
     clock.inUse = false;
+    const double now = realClockNow();
     for (NSTimer* timer : pendingTimers()) {
+        const double remaining = timer->m_fireDate - clock.now;
+        timer->m_fireDate = now + remaining;
         if (!timer->m_posted)
-            timer->startOnRealClock(timer->m_dueTime - clock.now);
+            timer->startOnRealClock(remaining);
     }
 }
 

@@ -29,6 +29,17 @@ public:
     double timeInterval() const { return m_interval; }
     void* userInfo() const { return m_userInfo; }
 
+    // The clock the timers follow, in seconds from a start of its own (the manual
+    // clock while a test uses it), and when this timer is due on it. Moving the date
+    // of a timer that has not fired yet makes it due then instead: earlier, later,
+    // or at the next turn of the event loop when the date has passed.
+    static double currentDate();
+    double fireDate() const { return m_fireDate; }
+    void setFireDate(double date);
+    // Until it fires (or its target goes); a timer that is no longer valid is never
+    // due again, whatever date it is given.
+    bool isValid() const { return m_valid; }
+
     // For tests only: a clock that stands still until the test moves it, so that a
     // 90 s timer can be run without waiting 90 s. While it is in use, a timer is due
     // when the clock has been advanced past its time; advancing posts every due
@@ -47,14 +58,18 @@ private:
     static NSTimer* schedule(
         double seconds, QObject* target, std::function<void(NSTimer*)> fire, void* userInfo, bool repeats);
     void startOnRealClock(double remainingSeconds);
-    void waitOnRealClock();
+    void waitOnRealClock(quint64 generation);
     void post();
-    void fire();
+    void fire(quint64 generation);
 
     double m_interval;
-    double m_dueTime = 0; // on the manual clock
+    double m_fireDate = 0; // on the clock in use
     QDeadlineTimer m_deadline; // on the real clock
     bool m_posted = false;
+    bool m_valid = true;
+    // Counts the dates the timer was given, so that a wait or a post for an earlier
+    // one does nothing.
+    quint64 m_generation = 0;
     QPointer<QObject> m_target;
     std::function<void(NSTimer*)> m_fire;
     void* m_userInfo;

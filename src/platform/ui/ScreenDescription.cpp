@@ -5,6 +5,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationItem.h"
+#include "platform/ui/UIPickerView.h"
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UISwitch.h"
 #include "platform/ui/UITableView.h"
@@ -58,6 +59,8 @@ private:
             return new UITextField(parent);
         if (className == QLatin1String("UIImageView"))
             return new UIImageView(parent);
+        if (className == QLatin1String("UIPickerView"))
+            return new UIPickerView(parent);
         return nullptr;
     }
 };
@@ -114,6 +117,8 @@ QMetaMethod actionSignal(QWidget* control)
         return QMetaMethod::fromSignal(&UISlider::valueChangedByUser);
     if (qobject_cast<UITextField*>(control))
         return QMetaMethod::fromSignal(&UITextField::editingDidEnd);
+    if (qobject_cast<UIPickerView*>(control))
+        return QMetaMethod::fromSignal(&QComboBox::activated);
     if (qobject_cast<QAbstractButton*>(control))
         return QMetaMethod::fromSignal(&QAbstractButton::clicked);
     return QMetaMethod();

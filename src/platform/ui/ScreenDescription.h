@@ -13,7 +13,7 @@ class UIViewController;
 //                (btnRandom, tblZorvik, ...) is connected to it;
 //   action       "onRandom": the control's event calls this no-argument slot of
 //                the owner (a bar button's or switch's tap, a slider's move by the
-//                user, the end of editing a text field);
+//                user, the end of editing a text field, an item chosen in a picker);
 //   dataSource, delegate
 //                "owner": the list's data source and delegate, or a text field's
 //                delegate, is the owner;

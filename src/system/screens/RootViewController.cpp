@@ -1,11 +1,14 @@
 #include "system/screens/RootViewController.h"
 
+#include "platform/desktop/KeepAwake.h"
 #include "platform/desktop/NowPlaying.h"
 #include "platform/desktop/SoundDrops.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UINavigationItem.h"
 #include "system/catalogue/SoundCatalogue.h"
 #include "system/player/AudioPlayer.h"
+#include "system/player/SleepFade.h"
+#include "system/preferences/NightSettings.h"
 #include "system/preferences/PreferencesDatabase.h"
 #include "system/screens/SettingsViewController.h"
 #include "system/shell/Constants.h"
@@ -18,9 +21,11 @@ RootViewController::RootViewController(NSObject* parent)
 
 RootViewController::~RootViewController()
 {
-    // The desktop's media controls stop watching the player's queue before it goes.
+    // The desktop's media controls stop watching the player's queue before it goes,
+    // and so does the keeper of the computer's wakefulness.
     desktop::NowPlaying::shared().watchQueue(nullptr);
     desktop::NowPlaying::shared().setVolumeListener(nullptr);
+    desktop::KeepAwake::shared().watchQueue(nullptr);
 }
 
 void RootViewController::viewDidLoad()
@@ -31,10 +36,18 @@ void RootViewController::viewDidLoad()
     tblZorvik->reloadData();
     referToSelf = this;
     preferences::startDatabase();
+    // Beyond the load's own steps: the sleep timer's own settings, from their table
+    // beside the preferences, and the sleep bar, hidden until a shut-off is pending.
+    preferences::readNightSettings(dbPath.value_or(QString()));
+    desktop::KeepAwake::shared().setEnabled(preferences::nightSettings().keepAwake);
+    updateSleepBar();
     // Beyond the screen's own steps: the desktop's media keys press Stop/Pause, and
     // sound files dropped on the list join it through the catalogue's own scan.
     desktop::NowPlaying::shared().setPlayPauseControl(btnStop);
-    desktop::NowPlaying::shared().setVolumeListener([this] { applyDesktopVolume(); });
+    desktop::NowPlaying::shared().setVolumeListener([this] {
+        m_sleepFade.reset(); // a level asked for ends the fade at that level
+        applyDesktopVolume();
+    });
     desktop::acceptDroppedSounds(tblZorvik, this, [this] {
         findSongs();
         tblZorvik->reloadData();
@@ -138,8 +151,18 @@ void RootViewController::setAudioPlayer(std::unique_ptr<AudioPlayer> player)
     // Beyond the property's own steps: the desktop's media controls tell whether
     // the new player's queue runs, and let go of the old one before it is disposed.
     desktop::NowPlaying::shared().watchQueue(player ? player->queueObject() : nullptr);
+    // Also beyond them: the computer stays awake while the new player's queue runs,
+    // a fade lets go of the player that goes (a fade with none left is over), and
+    // the sleep bar shows only while a player plays.
+    desktop::KeepAwake::shared().watchQueue(player ? player->queueObject() : nullptr);
+    if (m_sleepFade && m_audioPlayer) {
+        m_sleepFade->letGo(m_audioPlayer.get());
+        if (m_sleepFade->isOver())
+            m_sleepFade.reset();
+    }
     m_audioPlayer = std::move(player);
     applyDesktopVolume();
+    updateSleepBar();
 }
 
 // A new player starts at the desktop's level, not at full level, as a user who

@@ -5,6 +5,7 @@
 #include "platform/foundation/URL.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIBarButtonItem.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UIViewController.h"
@@ -17,6 +18,7 @@
 class AudioPlayer;
 class AVController;
 class NSTimer;
+class SleepFade;
 
 // The main screen: the list of sounds under the title "Quorvale", the Random and
 // Stop/Pause buttons and the Settings button. It is the list's data source and
@@ -29,6 +31,9 @@ class RootViewController : public UIViewController, public UITableViewDataSource
     Q_PROPERTY(UIBarButtonItem* btnStop MEMBER btnStop)
     Q_PROPERTY(UITableView* tblZorvik MEMBER tblZorvik)
     Q_PROPERTY(UIBarButtonItem* btnSaveMix MEMBER btnSaveMix)
+    // Beyond the specified outlets: the sleep timer's time left and "+5 min".
+    Q_PROPERTY(UILabel* lblStopsIn MEMBER lblStopsIn)
+    Q_PROPERTY(UIBarButtonItem* btnMoreTime MEMBER btnMoreTime)
 
 public:
     Q_INVOKABLE explicit RootViewController(NSObject* parent = nullptr);
@@ -67,8 +72,11 @@ public:
     void play();
     void stop(NSTimer* timer);
     void myAlert(NSTimer* timer);
-    // Added to the specified steps: the sleep timer's fade-out.
+    // Added to the specified steps: the sleep timer's fade-out, and the time left
+    // until the earliest pending shut-off, shown while a queue sound plays.
     void fadeOut(NSTimer* timer);
+    void showTimeLeft(NSTimer* timer);
+    SleepFade* sleepFade() const { return m_sleepFade.get(); }
 
     // The mix (RootViewControllerMix.cpp), an added feature: several sounds at once.
     const SoundMix& mix() const { return m_mix; }
@@ -90,6 +98,8 @@ public slots:
     void turnOff();
     void onSaveMix();
     void onMixes();
+    // Added: "+5 min" moves every pending shut-off, and its fade, five minutes later.
+    void onMoreTime();
 
 private:
     // Added to the specified steps: the level the desktop asked for (MPRIS Volume),
@@ -108,6 +118,9 @@ private:
     void beforeMixChange();
     void afterMixChange(bool relist);
     void scheduleMixShutOff();
+    void updateSleepBar();
+    // The shut-off timer a tap or a mix schedules, with the added fade timer before it.
+    void scheduleShutOffAndFade(bool fades);
 
     // The fields, in their declared order. The three behind properties carry an
     // m_ so that the accessors keep the properties' names.
@@ -131,4 +144,17 @@ private:
     SoundMix m_mix;
     // After Random in the guessing game, until the reveal: the sound's name is not told.
     bool m_randomNameHidden = false;
+
+    // Beyond the specified fields: the pending shut-off timers with their fade
+    // timers (each reads as none once it has fired), the fade under way, and the
+    // bar that shows the time left.
+    struct PendingShutOff {
+        WeakReference<NSTimer> shutOff;
+        WeakReference<NSTimer> fade;
+    };
+    QList<PendingShutOff> pendingShutOffs;
+    std::unique_ptr<SleepFade> m_sleepFade;
+    UILabel* lblStopsIn = nullptr;
+    UIBarButtonItem* btnMoreTime = nullptr;
+    WeakReference<NSTimer> timeLeftTick; // the sleep bar's next look, while one is pending
 };

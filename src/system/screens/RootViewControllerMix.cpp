@@ -3,6 +3,7 @@
 // on the list, and saved mixes. A plain tap, Random, Stop/Pause and the shut-off
 // timer reach the mix through the few steps marked as added where they join.
 
+#include "platform/desktop/KeepAwake.h"
 #include "platform/desktop/NowPlaying.h"
 #include "platform/foundation/Timer.h"
 #include "platform/media/AVController.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITextField.h"
 #include "system/player/AudioPlayer.h"
+#include "system/player/SleepFade.h"
 #include "system/preferences/PreferencesDatabase.h"
 #include "system/screens/MixesViewController.h"
 #include "system/screens/RootViewController.h"
@@ -76,8 +78,12 @@ void RootViewController::showMixLevel(UITableViewCell* cell, NSInteger row)
 // the watch is let go of before any of them may be disposed of.
 void RootViewController::beforeMixChange()
 {
-    if (!audioPlayer())
+    if (!audioPlayer()) {
         desktop::NowPlaying::shared().watchQueue(nullptr);
+        desktop::KeepAwake::shared().watchQueue(nullptr);
+    }
+    // The mix's players may go: a sleep fade under way ends, as a tap ends it.
+    m_sleepFade.reset();
 }
 
 void RootViewController::afterMixChange(bool relist)
@@ -85,10 +91,14 @@ void RootViewController::afterMixChange(bool relist)
     if (!m_mix.isEmpty()) {
         const std::vector<AudioPlayer*> playing = m_mix.players();
         desktop::NowPlaying::shared().watchQueue(playing.empty() ? nullptr : playing.front()->queueObject());
+        // The computer stays awake while the mix plays, as it does for a tapped sound.
+        desktop::KeepAwake::shared().watchQueue(playing.empty() ? nullptr : playing.front()->queueObject());
         desktop::NowPlaying::shared().retitleSound(m_mix.title(hiddenTitle()));
     }
     if (btnSaveMix)
         btnSaveMix->setHidden(m_mix.players().size() < 2);
+    // The sleep bar shows while the mix plays, as it does for a tapped sound.
+    updateSleepBar();
     if (relist)
         tblZorvik->reloadData();
 }
@@ -106,13 +116,8 @@ void RootViewController::scheduleMixShutOff()
 {
     // As a tap schedules them: a mix started from silence stops, and fades, at the
     // sleep timer's time too.
-    if (!isOn(strAuto))
-        return;
-    const double interval = static_cast<double>(veskTimer);
-    NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
-        interval, this, &RootViewController::stop, nullptr, false);
-    NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
-        interval - std::min(10.0, interval / 2), this, &RootViewController::fadeOut, nullptr, false);
+    if (isOn(strAuto))
+        scheduleShutOffAndFade(true);
 }
 
 void RootViewController::toggleMixAtIndexPath(const NSIndexPath& indexPath)

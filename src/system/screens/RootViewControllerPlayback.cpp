@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioQueue.h"
 #include "platform/audio/AudioSession.h"
+#include "platform/desktop/KeepAwake.h"
 #include "platform/desktop/NowPlaying.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Random.h"
@@ -12,10 +13,13 @@
 #include "platform/media/MPArrayQueueFeeder.h"
 #include "platform/ui/UIAlertView.h"
 #include "system/player/AudioPlayer.h"
+#include "system/player/SleepFade.h"
+#include "system/preferences/NightSettings.h"
 #include "system/screens/RootViewController.h"
 #include "system/shell/SharedState.h"
 
 #include <algorithm>
+#include <cmath>
 
 using foundation::formatText;
 using foundation::isOn;
@@ -35,6 +39,7 @@ void RootViewController::haltWhatPlays()
         }
     } else if (avc) {
         avc->pause();
+        desktop::KeepAwake::shared().watchMediaController(avc); // added: nothing is heard from it now
     }
 }
 
@@ -53,35 +58,110 @@ void RootViewController::playTappedRow(const NSIndexPath& indexPath)
     } else {
         startMediaControllerEngine();
     }
-    if (isOn(strAuto)) {
-        NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
-            static_cast<double>(veskTimer), this, &RootViewController::stop, nullptr, false);
-        // An added step, not one of the specified ones: the looping player fades
-        // out over the last min(10 s, half the interval) before the shut-off timer
-        // stops it, so that the stop does not wake anyone.
-        if (isOn(strPlay)) {
-            const double interval = static_cast<double>(veskTimer);
-            NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
-                interval - std::min(10.0, interval / 2), this, &RootViewController::fadeOut, nullptr, false);
-        }
-    }
+    if (isOn(strAuto))
+        scheduleShutOffAndFade(isOn(strPlay));
 }
 
-// The added step's timer: the player that plays now glides to silence on an
-// equal-power curve, reaching it when the shut-off timer is due. The fade lasts
-// min(10 s, half the interval), which is min(10 s, this timer's interval). A stop,
-// a tap or Random lets go of the player, and the next one plays at full level.
+// The tap's shut-off timer. An added step, not one of the specified ones: the
+// looping player fades out over the length chosen in the settings ("10 seconds" by
+// default: min(10 s, half the interval); never longer than the interval) before the
+// shut-off timer stops it, so that the stop does not wake anyone. The screen keeps
+// both timers, without owning them, to show the time left and to move them with
+// "+5 min"; neither is ever cancelled. A mix started from silence schedules them too.
+void RootViewController::scheduleShutOffAndFade(bool fades)
+{
+    NSTimer* shutOff = NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+        static_cast<double>(veskTimer), this, &RootViewController::stop, nullptr, false);
+    NSTimer* fade = nullptr;
+    if (fades) {
+        const double interval = static_cast<double>(veskTimer);
+        const double length = preferences::fadeOutSeconds(preferences::nightSettings().fadeOut, interval);
+        if (length > 0)
+            fade = NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+                interval - length, this, &RootViewController::fadeOut, nullptr, false);
+    }
+    pendingShutOffs.append(PendingShutOff { shutOff, fade });
+    updateSleepBar();
+}
+
+// The added step's timer: the players that play now fall to silence along the
+// sleep fade's curve, reaching it when this tap's shut-off timer is due. A stop, a
+// tap or Random lets go of the player, which ends the fade, and the next one plays
+// at full level. When a fade is already under way (a timer of an earlier tap began
+// it on the sound playing now), the one that ends first is kept: that tap's
+// shut-off stops the sound first.
 void RootViewController::fadeOut(NSTimer* timer)
 {
-    const double seconds = std::min(10.0, timer->timeInterval());
-    if (seconds <= 0)
-        return;
     // Every player that plays: the tapped sound's, or each of the mix's.
-    for (AudioPlayer* player : players()) {
-        AudioQueueSetParameter(
-            player->queueObject(), kAudioQueueParam_VolumeRampTime, static_cast<Float32>(seconds));
-        AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_Volume, 0.0f);
+    const std::vector<AudioPlayer*> playing = players();
+    if (playing.empty())
+        return;
+    const auto pair = std::find_if(pendingShutOffs.cbegin(), pendingShutOffs.cend(),
+        [timer](const PendingShutOff& pending) { return pending.fade == timer; });
+    if (pair == pendingShutOffs.cend() || !pair->shutOff || !pair->shutOff->isValid())
+        return;
+    const double endsAt = pair->shutOff->fireDate();
+    if (m_sleepFade && m_sleepFade->endsAt() <= endsAt)
+        return;
+    m_sleepFade = std::make_unique<SleepFade>(playing, endsAt);
+}
+
+// "+5 min": every pending shut-off timer and its fade timer are due five minutes
+// later; a fade under way comes back up and starts again at its new time. Timers
+// are moved, never cancelled, so each tap's shut-off still stops whatever plays
+// when it is due.
+void RootViewController::onMoreTime()
+{
+    constexpr double moreSeconds = 5 * 60;
+    for (const PendingShutOff& pending : std::as_const(pendingShutOffs)) {
+        for (NSTimer* timer : { pending.shutOff.data(), pending.fade.data() }) {
+            if (timer && timer->isValid())
+                timer->setFireDate(timer->fireDate() + moreSeconds);
+        }
     }
+    if (m_sleepFade)
+        m_sleepFade->postpone(moreSeconds);
+    updateSleepBar();
+}
+
+// The sleep bar: "Stops in M:SS" (the earliest pending shut-off, whole seconds
+// rounded up, so that it reads 0:01 in the last second) and "+5 min", shown while a
+// shut-off is pending and a queue sound plays (the shut-off stops only the queue
+// engine: over a media-controller sound, or after Stop/Pause, nothing is due to
+// stop). It is looked at again just after the shown second has passed.
+void RootViewController::updateSleepBar()
+{
+    const double now = NSTimer::currentDate();
+    std::optional<double> left;
+    pendingShutOffs.removeIf(
+        [](const PendingShutOff& pending) { return !pending.shutOff || !pending.shutOff->isValid(); });
+    for (const PendingShutOff& pending : std::as_const(pendingShutOffs))
+        left = std::min(left.value_or(pending.shutOff->fireDate() - now), pending.shutOff->fireDate() - now);
+    const bool shown = left && !players().empty();
+    QWidget* bar = lblStopsIn ? lblStopsIn->parentWidget() : nullptr;
+    if (bar)
+        bar->setHidden(!shown);
+    if (!shown || !lblStopsIn) {
+        // The next look is let go at once, as timers are never cancelled.
+        if (timeLeftTick && timeLeftTick->isValid())
+            timeLeftTick->setFireDate(now);
+        return;
+    }
+    const auto seconds = static_cast<qint64>(std::max(0.0, std::ceil(*left - 0.001)));
+    lblStopsIn->setText(tr("Stops in %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    // One look pending at a time, moved to the moment the shown second has passed.
+    const double nextLook = now + std::max(0.05, *left - double(seconds - 1));
+    if (timeLeftTick && timeLeftTick->isValid())
+        timeLeftTick->setFireDate(nextLook);
+    else
+        timeLeftTick = NSTimer::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats(
+            nextLook - now, this, &RootViewController::showTimeLeft, nullptr, false);
+}
+
+void RootViewController::showTimeLeft(NSTimer*)
+{
+    timeLeftTick = nullptr;
+    updateSleepBar();
 }
 
 // The current sound's file: none when no sound is current yet or when the sound has
@@ -122,6 +202,8 @@ void RootViewController::startMediaControllerEngine()
     avc->setQueueFeeder(feeder);
     avc->play(nullptr);
     feeder.reset();
+    // Beyond the engine's own steps: the computer stays awake while it plays.
+    desktop::KeepAwake::shared().watchMediaController(avc);
 }
 
 void RootViewController::play()
@@ -173,8 +255,10 @@ void RootViewController::onRandom()
         return;
     btnRandom->setEnabled(false);
     btnStop->setTitle(tr("Pause"));
-    if (avc)
+    if (avc) {
         avc->pause();
+        desktop::KeepAwake::shared().watchMediaController(avc); // added: nothing is heard from it now
+    }
     if (audioPlayer()) {
         audioPlayer()->stop();
         setAudioPlayer(nullptr);

@@ -1,7 +1,9 @@
 #include "system/screens/SettingsViewController.h"
 
+#include "platform/desktop/KeepAwake.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UINavigationItem.h"
+#include "system/preferences/NightSettings.h"
 #include "system/preferences/PreferencesDatabase.h"
 #include "system/screens/HelpViewController.h"
 #include "system/shell/SharedState.h"
@@ -50,6 +52,32 @@ void SettingsViewController::viewDidLoad()
         swtContinousPlay->setOn(false);
         txtDelay->setHidden(true);
     }
+
+    // An added step after the specified ones: the sleep timer's own settings, as the
+    // program holds them (read from their table when the list screen loaded).
+    const preferences::NightSettings& night = preferences::nightSettings();
+    if (pikFadeOut)
+        pikFadeOut->selectRow(static_cast<int>(night.fadeOut));
+    if (swtKeepAwake)
+        swtKeepAwake->setOn(night.keepAwake);
+}
+
+// The fade's length applies from the next tap on; a fade under way keeps its own.
+void SettingsViewController::onFadeOut()
+{
+    const int row = pikFadeOut->selectedRow();
+    if (row < 0 || row > static_cast<int>(preferences::FadeOut::WholeTimer))
+        return;
+    preferences::storeFadeOut(dbPath.value_or(QString()), static_cast<preferences::FadeOut>(row));
+}
+
+// Takes effect at once: turned off while a sound plays, the computer may suspend
+// from now; turned on, it is kept awake from now.
+void SettingsViewController::onKeepAwake()
+{
+    const bool on = swtKeepAwake->isOn();
+    preferences::storeKeepAwake(dbPath.value_or(QString()), on);
+    desktop::KeepAwake::shared().setEnabled(on);
 }
 
 void SettingsViewController::showAutoShutOffControls(bool shown)

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSObject.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIPickerView.h"
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UISwitch.h"
 #include "platform/ui/UITextField.h"
@@ -22,6 +23,9 @@ class SettingsViewController : public UIViewController, public UITextFieldDelega
     Q_PROPERTY(UISwitch* swtContinousPlay MEMBER swtContinousPlay)
     Q_PROPERTY(UISwitch* swtPlayAudio MEMBER swtPlayAudio)
     Q_PROPERTY(UITextField* txtDelay MEMBER txtDelay)
+    // Beyond the specified controls: the sleep timer's fade and keeping awake.
+    Q_PROPERTY(UIPickerView* pikFadeOut MEMBER pikFadeOut)
+    Q_PROPERTY(UISwitch* swtKeepAwake MEMBER swtKeepAwake)
 
 public:
     Q_INVOKABLE explicit SettingsViewController(NSObject* parent = nullptr);
@@ -37,6 +41,9 @@ public slots:
     void onMinutes();
     void onSeconds();
     void onHelp();
+    // Added: stored at once in the sleep timer's own table, never in `pref`.
+    void onFadeOut();
+    void onKeepAwake();
 
 private:
     void showAutoShutOffControls(bool shown);
@@ -53,4 +60,6 @@ private:
     UITextField* txtDelay = nullptr;
     float seconds = 0;
     float minutes = 0;
+    UIPickerView* pikFadeOut = nullptr;
+    UISwitch* swtKeepAwake = nullptr;
 };

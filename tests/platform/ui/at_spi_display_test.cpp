@@ -285,25 +285,32 @@ TEST_F(AtSpiTest, SwitchesReadAsCheckBoxesWithTheirStateAndTheOtherControlsAsBef
     EXPECT_TRUE(named(QStringLiteral("list"), QStringLiteral("Sounds")).has_value());
     ASSERT_TRUE(client->press(settings->node, QStringLiteral("Press")));
 
-    // The settings screen: three check boxes named as the switches, checked as stored.
-    const QList<Exposed> boxes = waitForRole(QStringLiteral("check box"), 3);
+    // The settings screen: four check boxes named as the switches, checked as stored
+    // (keeping awake is on by default).
+    const QList<Exposed> boxes = waitForRole(QStringLiteral("check box"), 4);
     ASSERT_EQ(namesOf(boxes),
-        (QStringList { "Loop until stopped", "Guessing game (continuous play)", "Auto shut-off" }));
+        (QStringList { "Loop until stopped", "Keep the computer awake while a sound plays",
+            "Guessing game (continuous play)", "Auto shut-off" }));
     EXPECT_TRUE(boxes.at(0).has(stateChecked));
-    EXPECT_FALSE(boxes.at(1).has(stateChecked));
-    EXPECT_TRUE(boxes.at(2).has(stateChecked));
+    EXPECT_TRUE(boxes.at(1).has(stateChecked));
+    EXPECT_FALSE(boxes.at(2).has(stateChecked));
+    EXPECT_TRUE(boxes.at(3).has(stateChecked));
     for (const Exposed& node : client->walk(app))
         EXPECT_FALSE(node.role == QLatin1String("push button") && namesOf(boxes).contains(node.name))
             << node.name.toStdString();
 
     // Toggled through AT-SPI, the state read back follows.
-    ASSERT_TRUE(client->press(boxes.at(1).node, QStringLiteral("Toggle")));
+    ASSERT_TRUE(client->press(boxes.at(2).node, QStringLiteral("Toggle")));
     EXPECT_TRUE(
-        QTest::qWaitFor([&]() { return client->describe(boxes.at(1).node).has(stateChecked); }, 5000));
+        QTest::qWaitFor([&]() { return client->describe(boxes.at(2).node).has(stateChecked); }, 5000));
 
     EXPECT_TRUE(named(QStringLiteral("slider"), QStringLiteral("Shut-off minutes")).has_value());
     EXPECT_TRUE(named(QStringLiteral("slider"), QStringLiteral("Shut-off seconds")).has_value());
     EXPECT_TRUE(named(QStringLiteral("text"), QStringLiteral("Reveal after (seconds)")).has_value())
+        << dump(client->walk(app));
+    // The fade's choice reads as a combo box showing the item chosen (its caption is
+    // its label relation).
+    EXPECT_TRUE(named(QStringLiteral("combo box"), QStringLiteral("10 seconds")).has_value())
         << dump(client->walk(app));
 }
 

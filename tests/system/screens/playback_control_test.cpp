@@ -152,7 +152,9 @@ TEST_F(PlaybackTest, TwoTapsUnderOneShutOffStopTheSecondSoundAtTheFirstTimer)
     AudioPlayer* second = root->audioPlayer();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(root->soundFileURL()->path(), pathOf("Rain.wav"));
-    EXPECT_EQ(pendingTimers(), 4); // two shut-off timers, each with its fade-out's
+    // Two shut-off timers, each with its fade-out's, and the sleep bar's next look at
+    // the time left.
+    EXPECT_EQ(pendingTimers(), 5);
     advance(49);
     EXPECT_EQ(root->audioPlayer(), second);
     advance(2); // 61 s after the first tap, 51 s after the second

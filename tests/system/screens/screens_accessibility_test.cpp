@@ -94,8 +94,10 @@ TEST_F(ScreensAccessibilityTest, TheSettingsScreenExposesEveryControlWithItsStat
     openSettings();
     // The switches read as check boxes, with their names and their states.
     EXPECT_EQ(namesOf(QAccessible::CheckBox),
-        (QStringList { "Loop until stopped", "Guessing game (continuous play)", "Auto shut-off" }));
-    for (const char* name : { "Loop until stopped", "Guessing game (continuous play)", "Auto shut-off" }) {
+        (QStringList { "Loop until stopped", "Keep the computer awake while a sound plays",
+            "Guessing game (continuous play)", "Auto shut-off" }));
+    for (const char* name : { "Loop until stopped", "Keep the computer awake while a sound plays",
+             "Guessing game (continuous play)", "Auto shut-off" }) {
         EXPECT_FALSE(namesOf(QAccessible::Button).contains(QString::fromLatin1(name))) << name;
         QAccessibleInterface* toggle = named(QAccessible::CheckBox, QString::fromLatin1(name));
         ASSERT_NE(toggle, nullptr) << name;
@@ -105,6 +107,16 @@ TEST_F(ScreensAccessibilityTest, TheSettingsScreenExposesEveryControlWithItsStat
     }
     click(find<UISwitch>("swtPlayAudio"));
     EXPECT_FALSE(named(QAccessible::CheckBox, QStringLiteral("Loop until stopped"))->state().checked);
+    // The fade's length reads as a combo box with the item chosen; as Qt does on
+    // Linux, its caption "Fade out" reaches the screen reader as its label.
+    QAccessibleInterface* fade = QAccessible::queryAccessibleInterface(find<QWidget>("pikFadeOut"));
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(tree().contains(fade));
+    EXPECT_EQ(fade->role(), QAccessible::ComboBox);
+    EXPECT_EQ(fade->text(QAccessible::Value), QStringLiteral("10 seconds"));
+    const auto labels = fade->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("Fade out"));
 
     QAccessibleInterface* minutes = named(QAccessible::Slider, QStringLiteral("Shut-off minutes"));
     ASSERT_NE(minutes, nullptr);

@@ -1,4 +1,6 @@
 #include "ScreensFixture.h"
+#include "platform/ui/UIPickerView.h"
+#include "system/preferences/NightSettings.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -293,6 +295,50 @@ TEST_F(SettingsViewControllerTest, AHugeStoredTextIsShownCutAndKeptWholeInTheFil
         application.reset();
         settle();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The fade's length, chosen from the keyboard as a sleeper would (Tab to it, then
+// Down): stored at once in the sleep timer's own table, read again by the next
+// screen and the next start; the preferences row stays exactly as it was.
+TEST_F(SettingsViewControllerTest, TheFadeChosenIsStoredAtOnceBesideThePreferences)
+{
+    store({ .play = "1", .cplay = "0", .autoShutOff = "1", .seconds = "30", .minutes = "5" });
+    launch();
+    const QStringList before = storedRow();
+    openSettings();
+    auto* picker = find<UIPickerView>("pikFadeOut");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->currentText(), QStringLiteral("10 seconds")); // the default
+    QStringList items;
+    for (int i = 0; i < picker->count(); ++i)
+        items.append(picker->itemText(i));
+    EXPECT_EQ(items, (QStringList { "10 seconds", "1 minute", "5 minutes", "15 minutes", "Whole timer" }));
+    EXPECT_TRUE(picker->focusPolicy() & Qt::TabFocus);
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);
+    QTest::keyClick(picker, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(picker->currentText(), QStringLiteral("5 minutes"));
+    EXPECT_EQ(preferences::nightSettings().fadeOut, preferences::FadeOut::FiveMinutes);
+    EXPECT_EQ(preferences::SettingsTable(container.databaseFile(), QStringLiteral("night"))
+                  .read()
+                  .value(QStringLiteral("fade_out")),
+        QStringLiteral("5min"));
+    goBack();
+    EXPECT_EQ(storedRow(), before);
+    openSettings();
+    EXPECT_EQ(find<UIPickerView>("pikFadeOut")->currentText(), QStringLiteral("5 minutes"));
+
+    application.reset();
+    settle();
+    preferences::nightSettings() = {};
+    launch();
+    openSettings();
+    EXPECT_EQ(find<UIPickerView>("pikFadeOut")->currentText(), QStringLiteral("5 minutes"));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
-// The sleep timer fades the looping player out: over the last min(10 s, half the
-// interval), on an equal-power curve, reaching silence when the shut-off timer
-// stops it at the time set. Recorded through the capture sink, paced by the clock.
+// The sleep timer fades the looping player out over the length chosen in the
+// settings, evenly to the ear (about equal decibel steps), reaching silence when the
+// shut-off timer stops it at the time set; "+5 min" during the fade brings the level
+// back up smoothly. Recorded through the capture sink, paced by the clock, with
+// short timers: a fade is never longer than its timer, so each choice is heard.
 #include "platform/audio/AudioOutput.h"
 #include "support/AudioFixtures.h"
+#include "system/player/SleepFade.h"
+#include "system/preferences/NightSettings.h"
 #include "system/screens/ScreensFixture.h"
 
 #include <QTemporaryDir>
@@ -13,9 +17,14 @@ using namespace testaudio;
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kFull = 0.5;
 
-class SleepFade : public ScreensTest {
+double decibels(double peak)
+{
+    return 20 * std::log10(std::max(peak, 1e-9) / kFull);
+}
+
+class SleepFadeSound : public ScreensTest {
 protected:
     void SetUp() override
     {
@@ -23,7 +32,7 @@ protected:
         // A steady tone, so that the level of every 10 ms shows the curve.
         std::vector<double> tone(44100 * 2);
         for (std::size_t i = 0; i < 44100; ++i) {
-            const double value = 0.5 * std::sin(2 * 3.141592653589793 * 441.0 * double(i) / 44100.0);
+            const double value = kFull * std::sin(2 * 3.141592653589793 * 441.0 * double(i) / 44100.0);
             tone[2 * i] = tone[2 * i + 1] = value;
         }
         ASSERT_TRUE(writeWav(container.appDir() + QStringLiteral("/Tone.wav"),
@@ -33,6 +42,12 @@ protected:
     {
         audio::useNullSink(audio::Pacing::Unpaced);
         ScreensTest::TearDown();
+    }
+
+    // The fade chosen, stored as the settings screen stores it, before the start.
+    void chooseFade(preferences::FadeOut fadeOut)
+    {
+        preferences::storeFadeOut(container.databaseFile(), fadeOut);
     }
 
     // The peak of the first channel over each 10 ms of the capture.
@@ -53,59 +68,150 @@ protected:
 
 } // namespace
 
-TEST_F(SleepFade, TheLoopFadesToSilenceWhenTheShutOffTimerIsDue)
+// Each choice of the settings screen, under an 8 s timer: "10 seconds" is half the
+// timer (4 s), every longer one is the whole timer. The level follows the curve and
+// is silent at the time set; where the fade is long enough for it (8 s here), it
+// falls no faster than 1 dB per 100 ms while within 20 dB of full.
+TEST_F(SleepFadeSound, EachFadeLengthFollowsTheCurveToSilenceAtTheTimeSet)
 {
-    store({ .play = "1", .autoShutOff = "1", .seconds = "4", .minutes = "0" });
-    const QString capture = captureDir.filePath(QStringLiteral("fade.wav"));
-    audio::useCaptureSink(capture, audio::Pacing::RealTime);
-    launch();
-    tapRow(0);
-    ASSERT_NE(root->audioPlayer(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return root->audioPlayer() == nullptr; }, 6000)) << "never stopped";
-    ASSERT_TRUE(audio::waitUntilOutputIdle(5000));
-    const std::vector<double> peaks = levels(readSound(capture));
+    struct Case {
+        preferences::FadeOut fadeOut;
+        double length;
+    };
+    const Case cases[] = {
+        { preferences::FadeOut::TenSeconds, 4 },
+        { preferences::FadeOut::OneMinute, 8 },
+        { preferences::FadeOut::FiveMinutes, 8 },
+        { preferences::FadeOut::FifteenMinutes, 8 },
+        { preferences::FadeOut::WholeTimer, 8 },
+    };
+    constexpr double interval = 8;
+    store({ .play = "1", .autoShutOff = "1", .seconds = "8", .minutes = "0" });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.fadeOut));
+        chooseFade(c.fadeOut);
+        const QString capture = captureDir.filePath(QStringLiteral("fade%1.wav").arg(int(c.fadeOut)));
+        audio::useCaptureSink(capture, audio::Pacing::RealTime);
+        launch();
+        tapRow(0);
+        ASSERT_NE(root->audioPlayer(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return root->audioPlayer() == nullptr; }, 11000))
+            << "never stopped";
+        ASSERT_TRUE(audio::waitUntilOutputIdle(5000));
+        const std::vector<double> peaks = levels(readSound(capture));
+        application.reset();
+        settle();
 
-    // Four seconds of interval: full level for two, then the curve over the last
-    // two, silence from the time set (each 10 ms window told by its middle).
-    ASSERT_GE(peaks.size(), 400u) << "the sound stopped before the time set";
-    const double full = 0.5;
-    for (std::size_t w = 10; w < peaks.size(); ++w) {
-        const double t = (double(w) + 0.5) / 100.0;
-        SCOPED_TRACE(t);
-        if (t < 1.97) {
-            ASSERT_NEAR(peaks[w], full, 0.01);
-        } else if (t > 2.03 && t < 3.97) {
-            ASSERT_NEAR(peaks[w], full * std::cos(kHalfPi * (t - 2.0) / 2.0), 0.02);
-        } else if (t > 4.03) {
-            ASSERT_LT(peaks[w], 0.005); // no click at the stop
+        ASSERT_GE(peaks.size(), std::size_t(interval * 100) - 3) << "the sound stopped before the time set";
+        const double begins = interval - c.length;
+        auto timeOf = [](std::size_t w) { return (double(w) + 0.5) / 100.0; }; // a window's middle
+        auto firstBelow = [&](double db) {
+            for (std::size_t w = 0; w < peaks.size(); ++w) {
+                if (decibels(peaks[w]) < db)
+                    return timeOf(w);
+            }
+            return -1.0;
+        };
+        for (std::size_t w = 10; w < peaks.size(); ++w) {
+            const double t = timeOf(w);
+            SCOPED_TRACE(t);
+            if (t < begins - 0.03) {
+                ASSERT_NEAR(peaks[w], kFull, 0.01);
+            } else if (t > begins && t < interval) {
+                // While heard clearly, never louder than the curve (each glide
+                // begins flat, so up to a decibel and a half above its straight
+                // line); and never swelling.
+                const double curve = decibels(kFull * SleepFade::level(t - begins, c.length));
+                if (curve > -20) {
+                    ASSERT_LT(decibels(peaks[w]), curve + 1.5);
+                }
+                ASSERT_LT(decibels(peaks[w]), decibels(peaks[w - 1]) + 0.1);
+            } else if (t > interval + 0.03) {
+                ASSERT_LT(peaks[w], 0.0005); // silent from the time set, no click at the stop
+            }
+        }
+        // It does not stay loud: halfway through it is more than 10 dB down (an
+        // equal-power glide would still be at -3 dB), and it falls evenly: the
+        // first and the second 10 dB take about as long. In the last twentieth of
+        // the fade (the curve at -50 dB) it is 40 dB down or more: silent to a
+        // sleeper.
+        EXPECT_LT(decibels(peaks[std::size_t((begins + c.length / 2) * 100)]), -10);
+        const double at10 = firstBelow(-10) - begins;
+        const double at20 = firstBelow(-20) - begins;
+        EXPECT_GT(at10, 0.3 * at20);
+        EXPECT_LT(at10, 0.7 * at20);
+        EXPECT_LT(decibels(peaks[std::size_t((interval - c.length / 20) * 100)]), -40);
+        // Over every 100 ms while within 20 dB of full, the level falls by little
+        // more than 1 dB, where the fade is long enough for that. Through the sound
+        // server, which takes back what it holds, the curve asked for is heard and
+        // falls 1 dB at most (the orders are checked against the queue's curve in
+        // sleep_fade_curve_test); the capture sink, like a device buffer, plays the
+        // last glide on for up to a quarter of a second past its point, where it is
+        // steepest, so a third of a decibel more is allowed here.
+        for (std::size_t w = 10; c.length >= 7.5 && w + 10 < peaks.size(); ++w) {
+            if (decibels(peaks[w]) < -20)
+                break;
+            ASSERT_LT(decibels(peaks[w]) - decibels(peaks[w + 10]), 1.3) << w;
         }
     }
-    // The curve falls without a step: neighbouring windows differ little.
-    for (std::size_t w = 1; w < peaks.size(); ++w)
-        ASSERT_LT(std::abs(peaks[w] - peaks[w - 1]), 0.02) << w;
 }
 
-TEST_F(SleepFade, ATapDuringTheFadePlaysTheNextSoundAtFullLevel)
+// A tap during the fade ends it: the next sound plays at full level until the
+// first tap's shut-off timer, which is never cancelled, stops it.
+TEST_F(SleepFadeSound, ATapDuringTheFadePlaysTheNextSoundAtFullLevel)
 {
     store({ .play = "1", .autoShutOff = "1", .seconds = "4", .minutes = "0" });
     const QString capture = captureDir.filePath(QStringLiteral("tap.wav"));
     audio::useCaptureSink(capture, audio::Pacing::RealTime);
     launch();
     tapRow(0);
-    QTest::qWait(3000); // halfway through the fade
+    QTest::qWait(3000); // halfway through the fade ("10 seconds": half the 4 s timer)
+    ASSERT_NE(root->sleepFade(), nullptr);
     tapRow(0);
+    EXPECT_EQ(root->sleepFade(), nullptr);
     QTest::qWait(500);
     ASSERT_NE(root->audioPlayer(), nullptr);
-    // The shut-off timer of the first tap is due now and stops the second sound,
-    // as the timers are never cancelled; until then it plays at full level.
     ASSERT_TRUE(QTest::qWaitFor([&] { return root->audioPlayer() == nullptr; }, 3000));
     ASSERT_TRUE(audio::waitUntilOutputIdle(5000));
     const std::vector<double> peaks = levels(readSound(capture));
     ASSERT_GE(peaks.size(), 380u);
-    // At 3 s the first sound was at cos(pi/4) of full. The second starts within
-    // the quarter of a second that the capture sink had taken ahead, at full level,
-    // and stays there until the first timer stops it a second later.
-    ASSERT_LT(peaks[295], 0.45);
+    // At 3 s the first sound was 20 dB down. The second starts within the quarter
+    // of a second that the capture sink had taken ahead, at full level, and stays
+    // there until the first timer stops it a second later (its own fade, due at
+    // 5 s, never begins).
+    ASSERT_LT(peaks[295], 0.2);
     for (std::size_t w = 330; w < 390; ++w)
-        ASSERT_NEAR(peaks[w], 0.5, 0.01) << w;
+        ASSERT_NEAR(peaks[w], kFull, 0.01) << w;
+}
+
+// "+5 min" during the fade: the level comes back up to full without a jump (no
+// more than 1.2 dB between neighbouring 10 ms windows, on the way up as on the way
+// down) within 10 s and stays there, and the label shows the five minutes more.
+TEST_F(SleepFadeSound, FiveMoreMinutesDuringTheFadeBringsTheLevelBackUpSmoothly)
+{
+    store({ .play = "1", .autoShutOff = "1", .seconds = "8", .minutes = "0" });
+    chooseFade(preferences::FadeOut::WholeTimer);
+    const QString capture = captureDir.filePath(QStringLiteral("more.wav"));
+    audio::useCaptureSink(capture, audio::Pacing::RealTime);
+    launch();
+    tapRow(0);
+    QTest::qWait(4000); // about 30 dB down the curve
+    UIBarButtonItem* more = find<UIBarButtonItem>("btnMoreTime");
+    click(more);
+    UILabel* label = find<UILabel>("lblStopsIn");
+    EXPECT_TRUE(
+        label->text() == QStringLiteral("Stops in 5:04") || label->text() == QStringLiteral("Stops in 5:05"))
+        << label->text().toStdString();
+    QTest::qWait(10000); // well past the time first set
+    ASSERT_NE(root->audioPlayer(), nullptr) << "the first time set still stopped the sound";
+    click(find<UIBarButtonItem>("btnStop"));
+    ASSERT_TRUE(audio::waitUntilOutputIdle(5000));
+    const std::vector<double> peaks = levels(readSound(capture));
+    ASSERT_GE(peaks.size(), 1390u);
+    EXPECT_LT(decibels(peaks[390]), -12); // it had faded
+    // Up within 10 s of the press, and full from then on to the stop.
+    for (std::size_t w = 1300; w < peaks.size() - 10; ++w)
+        ASSERT_NEAR(peaks[w], kFull, 0.01) << w;
+    for (std::size_t w = 11; w < 1300; ++w)
+        ASSERT_LT(std::abs(decibels(peaks[w]) - decibels(peaks[w - 1])), 1.2) << w;
 }

@@ -119,7 +119,7 @@ int serverStreams(const testaudio::PulseServer& server)
 QProcessEnvironment playerEnvironment(const testaudio::PulseServer& server)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SERVER"), server.address());
+    server.pointAt(environment);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }

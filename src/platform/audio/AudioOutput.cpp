@@ -2,6 +2,8 @@
 
 #include "platform/audio/impl/CaptureFile.h"
 #include "platform/audio/impl/ClockSink.h"
+#include "platform/audio/impl/PipeWireLoop.h"
+#include "platform/audio/impl/PipeWireSink.h"
 #include "platform/audio/impl/ServerSink.h"
 #include "platform/audio/impl/Sink.h"
 
@@ -86,6 +88,10 @@ std::shared_ptr<Sink> makeSink(std::shared_ptr<OutputStream> stream)
     }
     if (factory)
         return factory(std::move(stream));
+    // PipeWire natively where its server answers; libpulse for PulseAudio (and
+    // for a pulse server named alone); either follows the clock where none does.
+    if (PipeWireLoop::instance().chosen())
+        return std::make_shared<PipeWireSink>(std::move(stream));
     return std::make_shared<ServerSink>(std::move(stream));
 }
 

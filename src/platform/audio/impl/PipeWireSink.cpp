@@ -1,5 +1,7 @@
 #include "platform/audio/impl/PipeWireSink.h"
 
+#include "platform/audio/impl/Gain.h"
+#include "platform/audio/impl/OutputStatistics.h"
 #include "platform/foundation/Diagnostic.h"
 
 #include <algorithm>
@@ -28,8 +30,6 @@ constexpr int kLoopingQuantum = 8192;
 // started again, is heard within a few milliseconds.
 constexpr int kQuickQuantum = 512;
 constexpr std::uint64_t kSettleMicroseconds = 1000 * 1000;
-// A cut-off's ramp-out of what is heard.
-constexpr double kRampSeconds = 0.005;
 // A sink paced by the clock while the server is away wakes this often.
 constexpr std::chrono::microseconds kClockPeriod { 250 * 1000 };
 // A finished stream goes once the server has played what it holds and this much
@@ -360,29 +360,21 @@ void PipeWireSink::discardRamp()
     while (m_stream->pull(m_scratch.data(), block) > 0) { }
 }
 
-// Multiplies the held frames from `from` on by the gain of each (its step from
-// `from`). With the ring's lock held.
+// Scales the held frames from `from` on by the gain of each (its step from
+// `from`), in the one or two runs the buffer's wrap makes. With the ring's lock
+// held.
 void PipeWireSink::scaleHeld(
-    std::int64_t from, std::int64_t frames, const std::function<double(std::int64_t)>& gain)
+    std::int64_t from, std::int64_t frames, const std::function<double(std::size_t)>& gainAt)
 {
-    const OutputFormat& format = m_stream->format();
     const std::int64_t capacity = std::int64_t(m_ring.size() / m_frameBytes);
-    for (std::int64_t i = 0; i < frames; ++i) {
-        const double g = gain(i);
-        char* frame = m_ring.data() + std::size_t((from + i) % capacity) * m_frameBytes;
-        for (int c = 0; c < format.channels; ++c) {
-            if (format.type == SampleType::Int16) {
-                std::int16_t sample;
-                std::memcpy(&sample, frame + 2 * c, 2);
-                sample = std::int16_t(std::clamp(std::lround(sample * g), -32768L, 32767L));
-                std::memcpy(frame + 2 * c, &sample, 2);
-            } else {
-                float sample;
-                std::memcpy(&sample, frame + 4 * c, 4);
-                sample = float(sample * g);
-                std::memcpy(frame + 4 * c, &sample, 4);
-            }
-        }
+    std::int64_t done = 0;
+    while (done < frames) {
+        const std::int64_t at = (from + done) % capacity;
+        const std::int64_t n = std::min(frames - done, capacity - at);
+        const std::size_t offset = std::size_t(done);
+        gain::scale(m_stream->format(), m_ring.data() + std::size_t(at) * m_frameBytes, std::size_t(n),
+            [&](std::size_t i) { return gainAt(offset + i); });
+        done += n;
     }
 }
 
@@ -399,13 +391,11 @@ void PipeWireSink::cutOff()
         m_clock.dropLead();
     } else if (m_state == State::Stream && m_heardAnything) {
         m_heardAnything = false;
-        const std::int64_t rampFrames
-            = std::max<std::int64_t>(1, std::int64_t(std::lround(m_stream->format().rate * kRampSeconds)));
+        const std::size_t rampFrames = gain::rampFrames(m_stream->format().rate);
         {
             std::lock_guard ring(m_ringMutex);
-            const std::int64_t frames = std::min(rampFrames, m_write - m_read);
-            scaleHeld(m_read, frames,
-                [&](std::int64_t i) { return std::max(0.0, 1.0 - double(i + 1) / double(rampFrames)); });
+            const std::int64_t frames = std::min(std::int64_t(rampFrames), m_write - m_read);
+            scaleHeld(m_read, frames, [&](std::size_t i) { return gain::rampOut(i + 1, rampFrames); });
             m_write = m_read + frames;
         }
         pw_stream_flush(m_server, false);
@@ -432,9 +422,8 @@ void PipeWireSink::glide(float volume, std::size_t frames)
     {
         std::lock_guard ring(m_ringMutex);
         held = m_write - m_read;
-        scaleHeld(m_read, held, [&](std::int64_t i) {
-            return double(OutputStream::glideGain(from, volume, std::size_t(i), frames)) / double(from);
-        });
+        scaleHeld(m_read, held,
+            [&](std::size_t i) { return double(gain::glide(from, volume, i, frames)) / double(from); });
     }
     m_stream->glideVolume(volume, frames, std::size_t(held));
 }

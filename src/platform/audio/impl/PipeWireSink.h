@@ -51,7 +51,7 @@ private:
     void refill();
     void handOver(pw_buffer* buffer);
     void discardRamp();
-    void scaleHeld(std::int64_t from, std::int64_t frames, const std::function<double(std::int64_t)>& gain);
+    void scaleHeld(std::int64_t from, std::int64_t frames, const std::function<double(std::size_t)>& gainAt);
     void askLatency(bool quick);
     void finishIfDone();
     void close();

@@ -75,6 +75,20 @@ protected:
         player->stop();
         player.reset();
     }
+    // A tap while another sound plays, as a user taps from one sound to the next:
+    // a sound plays for 0.4 s, then `path` is tapped in its place, and the clock
+    // starts at that tap.
+    void tapWhileAnotherPlays(const QString& path, QElapsedTimer& clock)
+    {
+        const QString before = dir.filePath(QStringLiteral("before.wav"));
+        ASSERT_TRUE(
+            writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
+        play(before);
+        QTest::qWait(400);
+        stopPlayer();
+        clock.start();
+        play(path);
+    }
 
     static inline std::unique_ptr<PulseServer> server;
     static inline bool started = false;
@@ -207,15 +221,8 @@ TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
     const std::vector<std::int16_t> file = shortsOf(path);
     auto recorder = server->record();
     ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
-    // A tap while another sound plays, as a user taps from one sound to the next.
-    const QString before = dir.filePath(QStringLiteral("before.wav"));
-    ASSERT_TRUE(writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
-    play(before);
-    QTest::qWait(400);
-    stopPlayer();
     QElapsedTimer clock;
-    clock.start();
-    play(path);
+    ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, clock));
     QTest::qWait(1500);
     const qint64 stoppedAt = clock.nsecsElapsed();
     stopPlayer();
@@ -360,24 +367,21 @@ void noteInterruption(void*, UInt32 state)
 TEST_F(PulseSinkTest, TheStreamCarriesTheProgramsNameIconAndRole)
 {
     play(makeWav("named.wav", 44100 * 3));
-    QByteArray listed;
+    QString listed;
     const auto list = [&] {
-        QProcess pactl;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
-        pactl.setProcessEnvironment(environment);
-        pactl.start(QStringLiteral("pactl"), { QStringLiteral("list"), QStringLiteral("sink-inputs") });
-        pactl.waitForFinished(5000);
-        listed = pactl.readAllStandardOutput();
-        return listed.contains("application.name = \"Quorvale\"");
+        listed = server->runTool(
+            QStringLiteral("pactl"), { QStringLiteral("list"), QStringLiteral("sink-inputs") });
+        return listed.contains(QStringLiteral("application.name = \"Quorvale\""));
     };
     ASSERT_TRUE(QTest::qWaitFor(list, 5000)) << listed.toStdString();
     // pipewire-pulse lists a native stream's properties in the pulse protocol's
     // spelling, and marks the streams it made for pulse clients as its own.
-    EXPECT_TRUE(listed.contains("application.icon_name = \"org.quorvale.Quorvale\"")) << listed.toStdString();
-    EXPECT_TRUE(listed.contains("media.role = \"music\"")) << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("application.icon_name = \"org.quorvale.Quorvale\"")))
+        << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("media.role = \"music\""))) << listed.toStdString();
     if (server->kind() == SoundServer::PipeWire) {
-        EXPECT_FALSE(listed.contains("client.api = \"pipewire-pulse\"")) << listed.toStdString();
+        EXPECT_FALSE(listed.contains(QStringLiteral("client.api = \"pipewire-pulse\"")))
+            << listed.toStdString();
     }
     stopPlayer();
 }
@@ -388,12 +392,7 @@ TEST_F(PulseSinkTest, TheStreamCarriesTheProgramsNameIconAndRole)
 TEST_F(PulseSinkTest, ACorkRequestReachesTheAudioSessionsInterruptionListener)
 {
     const auto pactl = [&](const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral("pactl"), arguments);
-        return process.waitForFinished(5000) && process.exitCode() == 0;
+        return !server->runTool(QStringLiteral("pactl"), arguments).isNull();
     };
     if (!pactl({ "load-module", "module-role-cork" }))
         GTEST_SKIP() << "the server has no module-role-cork";
@@ -402,15 +401,11 @@ TEST_F(PulseSinkTest, ACorkRequestReachesTheAudioSessionsInterruptionListener)
     play(makeWav("music.wav", 44100 * 3));
     QTest::qWait(300);
 
-    QProcess call;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
-    call.setProcessEnvironment(environment);
-    call.start(QStringLiteral("paplay"),
+    const std::unique_ptr<QProcess> call = server->startTool(QStringLiteral("paplay"),
         { QStringLiteral("--property=media.role=phone"), makeWav("call.wav", 44100 / 2) });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !interruptions.empty(); }, 5000)) << "no interruption began";
     EXPECT_EQ(interruptions.front(), kAudioSessionBeginInterruption);
-    ASSERT_TRUE(call.waitForFinished(10000));
+    ASSERT_TRUE(call->waitForFinished(10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return interruptions.size() >= 2; }, 5000))
         << "the interruption never ended";
     EXPECT_EQ(interruptions[1], kAudioSessionEndInterruption);
@@ -430,15 +425,8 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
     const std::vector<std::int16_t> file = shortsOf(path);
     auto recorder = server->record();
     ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
-    // A tap while another sound plays, as in the stop's test.
-    const QString before = dir.filePath(QStringLiteral("before.wav"));
-    ASSERT_TRUE(writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
-    play(before);
-    QTest::qWait(400);
-    stopPlayer();
     QElapsedTimer clock;
-    clock.start();
-    play(path);
+    ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, clock));
     QTest::qWait(1200);
     const double askedAt = double(clock.nsecsElapsed()) / 1e6;
     AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_VolumeRampTime, 1.0f);

@@ -299,7 +299,9 @@ double median(std::vector<double> values)
 // Taps and stops the player `rounds` times while the monitor is recorded. The null
 // sink plays at the rate of the same clock, so frame i of the recording was played
 // at t0 + i / rate; a piece reaches the recorder at or after the moment its last
-// frame was played, and the earliest piece fixes t0.
+// frame was played, and the earliest piece fixes t0. On PipeWire the recording
+// may slip when the graph changes its quantum (as it does at a tap), so there t0
+// is fixed anew for each round by the pieces that came during it.
 //
 // Then, as a reference, paplay is started on the same WAV and SIGKILLed as many
 // times: what the server plays after a client is gone is what any stop costs here.
@@ -344,11 +346,11 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
         if (!paplay.waitForStarted(5000))
             return std::nullopt;
         const long long start = monotonicNanoseconds();
-        QThread::msleep(700);
+        QThread::msleep(1000);
         const long long kill = monotonicNanoseconds();
         ::kill(pid_t(paplay.processId()), SIGKILL);
         paplay.waitForFinished(3000);
-        QThread::msleep(500);
+        QThread::msleep(700);
         kills.emplace_back(start, kill);
     }
     QThread::msleep(300);
@@ -366,11 +368,29 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
         = double(recorder.pieces.back().endFrame) * 1000.0 / kRate / double(recorder.pieces.size());
     const auto& samples = recorder.samples;
     const std::int64_t frames = std::int64_t(samples.size() / 2);
+    double roundT0 = t0;
+    const bool local = server.kind() == testaudio::SoundServer::PipeWire;
+    // The earliest piece among those that came from `from` to `to`.
+    auto anchor = [&](long long from, long long to) {
+        roundT0 = t0;
+        if (!local)
+            return;
+        double earliest = 0;
+        bool any = false;
+        for (std::size_t p = 0; p < recorder.pieces.size(); ++p) {
+            if (recorder.pieces[p].arrived < from || recorder.pieces[p].arrived > to)
+                continue;
+            earliest = any ? std::min(earliest, offsets[p]) : offsets[p];
+            any = true;
+        }
+        if (any)
+            roundT0 = earliest;
+    };
     auto frameAt = [&](long long ns) {
-        return std::clamp(std::int64_t((double(ns) - t0) * kRate / 1e9), std::int64_t(0), frames);
+        return std::clamp(std::int64_t((double(ns) - roundT0) * kRate / 1e9), std::int64_t(0), frames);
     };
     auto msAfter = [&](std::int64_t frame, long long ns) {
-        return (t0 + double(frame) * 1e9 / kRate - double(ns)) * 1e-6;
+        return (roundT0 + double(frame) * 1e9 / kRate - double(ns)) * 1e-6;
     };
     auto sounding = [&](std::int64_t frame) {
         return samples[std::size_t(2 * frame)] != 0 || samples[std::size_t(2 * frame + 1)] != 0;
@@ -380,6 +400,7 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
         const auto [tap, stop] = moments[k];
         if (!tap || !stop)
             return std::nullopt;
+        anchor(tap - 300 * ms, stop + 400 * ms);
         // Silence lies 300 ms and more on each side of a round.
         for (std::int64_t i = frameAt(tap - 200 * ms); i < frameAt(stop); ++i) {
             if (sounding(i)) {
@@ -397,6 +418,7 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
     }
     for (std::size_t k = 0; k < kills.size(); ++k) {
         const long long kill = kills[k].second;
+        anchor(kills[k].first - 300 * ms, kill + 400 * ms);
         const long long next = k + 1 < kills.size() ? kills[k + 1].first : kill + 400 * ms;
         for (std::int64_t i = frameAt(next - 100 * ms) - 1; i >= frameAt(kill - 200 * ms); --i) {
             if (sounding(i)) {
@@ -407,7 +429,12 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
     }
     if (latencies.tapToSound.size() != moments.size() || latencies.stopToSilence.size() != moments.size()
         || latencies.killToSilence.size() != kills.size()) {
-        std::fprintf(stderr, "a round was not heard in the recording\n");
+        std::fprintf(stderr,
+            "a round was not heard in the recording (taps %zu, stops %zu, kills %zu of %zu; pieces of %.1f "
+            "ms, "
+            "typically %.1f ms after the earliest)\n",
+            latencies.tapToSound.size(), latencies.stopToSilence.size(), latencies.killToSilence.size(),
+            moments.size(), latencies.pieceMs, latencies.spreadMs);
         return std::nullopt;
     }
     return latencies;
@@ -445,7 +472,7 @@ int main(int argc, char** argv)
     // quantum it does not run at without it, so there the default asks for more than
     // the largest quantum and leaves the graph as the players make it.
     const int recorderLatency = int(option(arguments, QStringLiteral("--recorder-latency-ms"),
-        kind == testaudio::SoundServer::PipeWire ? 1000 : 2));
+        kind == testaudio::SoundServer::PipeWire ? 50 : 2));
     const bool pwPlay = kind == testaudio::SoundServer::PipeWire
         && !QStandardPaths::findExecutable(QStringLiteral("pw-play")).isEmpty();
 

@@ -43,9 +43,10 @@ std::vector<char> ServerHistory::since(std::int64_t index, std::size_t most) con
     if (index >= m_writeIndex)
         return {};
     std::vector<char> held(std::min(std::size_t(m_writeIndex - index), most));
-    const auto size = std::int64_t(m_kept.size());
-    for (std::size_t i = 0; i < held.size(); ++i)
-        held[i] = m_kept[std::size_t((index + std::int64_t(i)) % size)];
+    const std::size_t at = std::size_t(index % std::int64_t(m_kept.size()));
+    const std::size_t first = std::min(held.size(), m_kept.size() - at);
+    std::memcpy(held.data(), m_kept.data() + at, first);
+    std::memcpy(held.data() + first, m_kept.data(), held.size() - first);
     return held;
 }
 

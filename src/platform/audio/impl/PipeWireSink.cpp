@@ -19,8 +19,8 @@ namespace {
 // What the sink pulls ahead of the server: the program wakes about once a second
 // (when half of it has played) and rides out a main-thread stall of a second.
 constexpr std::int64_t kAheadMilliseconds = 2000;
-// The buffer holds that and the quantum the server has queued, which a stop takes
-// back (the largest quantum PipeWire runs at is 8192 frames).
+// The buffer holds that and room to spare, so that what is pulled never reaches
+// the quantum being handed over (the largest PipeWire runs at is 8192 frames).
 constexpr std::int64_t kRingMilliseconds = kAheadMilliseconds + 500;
 // The quantum asked for while a sound loops: the graph wakes once per this many
 // frames. The server clamps it to its largest quantum (2048 frames as Debian
@@ -236,7 +236,7 @@ void PipeWireSink::onProcess(void* self)
 }
 
 // Fills one of the server's buffers from the sink's (on the real-time thread, or
-// on the loop's thread right after a stop took back what the server had queued).
+// on the loop's thread right after a stop flushed the stream).
 void PipeWireSink::handOver(pw_buffer* buffer)
 {
     spa_data& data = buffer->buffer->datas[0];
@@ -408,8 +408,8 @@ void PipeWireSink::cutOff()
 }
 
 // A glide is heard from now: what the sink holds is rewritten along the curve, and
-// the stream goes on along it from there. The quantum the server has queued plays
-// as it was (46 ms at most, at the start of a curve of seconds).
+// the stream goes on along it from there. The quantum handed over last plays as
+// it was (46 ms at most, at the start of a curve of seconds).
 void PipeWireSink::glide(float volume, std::size_t frames)
 {
     PipeWireLoop::Lock lock;

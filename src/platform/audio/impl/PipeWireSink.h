@@ -21,9 +21,9 @@ namespace audio {
 // the program wakes about once a second while a sound loops and a stalled main
 // thread is not heard; the graph takes a quantum at a time from that buffer on its
 // real-time thread. While a sound loops the stream asks for a large quantum, which
-// keeps the graph's cycles few; a stop takes back the quantum the stream has queued
-// and ramps out from what is heard, and a new or restarted sound asks for a small
-// quantum until it plays. While the server is away the sink follows the clock, and
+// keeps the graph's cycles few; a stop ramps out from the last quantum handed over
+// and flushes the stream, and a new or restarted sound asks for a small quantum
+// until it has played a second. While the server is away the sink follows the clock, and
 // the stream comes back by itself, going on from where the queue is.
 class PipeWireSink final : public Sink, private PipeWireClient {
 public:
@@ -85,7 +85,8 @@ private:
 
     // The sink's buffer, in frames counted from the stream's start: [m_read,
     // m_write) is pulled and not yet handed to the server; [m_handedFrom, m_read)
-    // is the quantum the server has queued and not yet played. The indices are
+    // is the last quantum handed over, which the graph plays in its cycle. The
+    // indices are
     // guarded by m_ringMutex (the real-time thread reads them); the samples at and
     // past m_write are the puller's alone.
     std::vector<char> m_ring;

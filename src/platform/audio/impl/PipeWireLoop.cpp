@@ -61,8 +61,12 @@ bool PipeWireLoop::start()
     m_loop = pw_thread_loop_new("quorvale-pipewire", nullptr);
     if (!m_loop)
         return false;
-    pw_properties* properties = pw_properties_new(PW_KEY_APP_NAME, "Quorvale", PW_KEY_APP_ICON_NAME,
-        "org.quorvale.Quorvale", PW_KEY_APP_ID, "org.quorvale.Quorvale", nullptr);
+    // The real-time client configuration that PipeWire ships: it loads the module
+    // that gives the graph's thread in this process real-time priority, where the
+    // system grants it, so that a loaded machine does not make it miss a cycle.
+    pw_properties* properties
+        = pw_properties_new(PW_KEY_CONFIG_NAME, "client-rt.conf", PW_KEY_APP_NAME, "Quorvale",
+            PW_KEY_APP_ICON_NAME, "org.quorvale.Quorvale", PW_KEY_APP_ID, "org.quorvale.Quorvale", nullptr);
     m_context = pw_context_new(pw_thread_loop_get_loop(m_loop), properties, 0);
     if (!m_context || pw_thread_loop_start(m_loop) < 0) {
         if (m_context)

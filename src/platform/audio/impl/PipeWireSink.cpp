@@ -418,14 +418,43 @@ void PipeWireSink::glide(float volume, std::size_t frames)
         m_stream->glideVolume(volume, frames, 0);
         return;
     }
-    std::int64_t held = 0;
+    // The curve is made outside the ring's lock, which the graph's thread needs
+    // every cycle: making two seconds of it may take longer than a cycle on a slow
+    // machine. Nothing else writes the held frames meanwhile (the loop's lock is
+    // held); the frames the graph reads meanwhile are heard as they were, and the
+    // curve keeps its start (they differ from it by less than a part in a
+    // thousand).
+    std::int64_t start = 0;
+    std::int64_t end = 0;
     {
         std::lock_guard ring(m_ringMutex);
-        held = m_write - m_read;
-        scaleHeld(m_read, held,
-            [&](std::size_t i) { return double(gain::glide(from, volume, i, frames)) / double(from); });
+        start = m_read;
+        end = m_write;
     }
-    m_stream->glideVolume(volume, frames, std::size_t(held));
+    const std::int64_t capacity = std::int64_t(m_ring.size() / m_frameBytes);
+    const auto copy = [&](std::int64_t first, std::int64_t to, bool intoRing) {
+        for (std::int64_t done = first; done < to;) {
+            const std::int64_t at = done % capacity;
+            const std::int64_t n = std::min(to - done, capacity - at);
+            char* ring = m_ring.data() + std::size_t(at) * m_frameBytes;
+            char* curve = m_scratch.data() + std::size_t(done - start) * m_frameBytes;
+            if (intoRing)
+                std::memcpy(ring, curve, std::size_t(n) * m_frameBytes);
+            else
+                std::memcpy(curve, ring, std::size_t(n) * m_frameBytes);
+            done += n;
+        }
+    };
+    if (m_scratch.size() < std::size_t(end - start) * m_frameBytes)
+        m_scratch.resize(std::size_t(end - start) * m_frameBytes);
+    copy(start, end, false);
+    gain::scale(m_stream->format(), m_scratch.data(), std::size_t(end - start),
+        [&](std::size_t i) { return double(gain::glide(from, volume, i, frames)) / double(from); });
+    {
+        std::lock_guard ring(m_ringMutex);
+        copy(std::min(m_read, end), end, true);
+    }
+    m_stream->glideVolume(volume, frames, std::size_t(end - start));
 }
 
 // A stream that is finished goes: at once when the server never heard it, or

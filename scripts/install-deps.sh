@@ -9,7 +9,7 @@ PACKAGES=(
   # window, screens, .ui loading
   qt6-base-dev qt6-svg-dev qt6-tools-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
   # sound output and the media controller
-  libpulse-dev qt6-multimedia-dev libqt6multimedia6
+  libpulse-dev libpipewire-0.3-dev qt6-multimedia-dev libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # audio files, bundled sounds, preferences
   libsndfile1-dev libmpg123-dev libmp3lame-dev libsqlite3-dev sqlite3
@@ -18,6 +18,8 @@ PACKAGES=(
   pulseaudio pulseaudio-utils xvfb xauth sox time
   # the sound tests again on PipeWire's pulse server; the sound benchmark's peers
   pipewire pipewire-bin pipewire-pulse wireplumber dbus-daemon mpg123
+  # the program on Wayland, and the headless compositor its tests start
+  qt6-wayland weston
   # a private session bus and the accessibility bus, for the D-Bus and AT-SPI tests;
   # the desktop's MPRIS client, for the media keys' tests
   dbus at-spi2-core playerctl

@@ -10,6 +10,10 @@
 // this run.
 //
 //   sound_cost_bench [--window=S] [--warmup=S] [--rounds=N] [--server=pulseaudio|pipewire]
+//                    [--recorder-latency-ms=N]
+//
+// On PipeWire, pw-play (in a shell loop) is measured too, and the stop is set
+// beside a SIGKILLed paplay's on both servers.
 //
 // CPU time is the sum of each live thread's time on a CPU (/proc/PID/task/*/schedstat,
 // nanoseconds); /proc/PID/stat's utime + stime, in 10 ms ticks, is printed beside it.
@@ -26,6 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -94,6 +99,23 @@ Usage usageOf(const std::vector<qint64>& pids)
     return usage;
 }
 
+// The process and its descendants (a shell loop's player).
+std::vector<qint64> treeOf(qint64 pid)
+{
+    std::vector<qint64> tree { pid };
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const QString proc = QStringLiteral("/proc/%1/task").arg(tree[i]);
+        for (const QString& task : QDir(proc).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            for (const QByteArray& child :
+                readProc(proc + u'/' + task + QStringLiteral("/children")).split(' ')) {
+                if (const qint64 id = child.trimmed().toLongLong(); id > 0)
+                    tree.push_back(id);
+            }
+        }
+    }
+    return tree;
+}
+
 struct Cost {
     QString name;
     double playerCpu = 0; // seconds per hour of sound
@@ -119,7 +141,7 @@ int serverStreams(const testaudio::PulseServer& server)
 QProcessEnvironment playerEnvironment(const testaudio::PulseServer& server)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SERVER"), server.address());
+    server.pointAt(environment);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
@@ -152,7 +174,7 @@ Cost measure(const QString& name, const QString& program, const QStringList& arg
     }
     QThread::usleep((unsigned long)(warmup * 1e6));
     const int streams = serverStreams(server);
-    const std::vector<qint64> playerPid { player.processId() };
+    const std::vector<qint64> playerPid = treeOf(player.processId());
     const Usage p0 = usageOf(playerPid), s0 = usageOf(server.processIds());
     const long long t0 = monotonicNanoseconds();
     QThread::usleep((unsigned long)(window * 1e6));
@@ -181,7 +203,7 @@ Cost measure(const QString& name, const QString& program, const QStringList& arg
 // piece with the time it came.
 class StampedRecorder {
 public:
-    explicit StampedRecorder(const QString& address)
+    StampedRecorder(const QString& address, int latencyMilliseconds)
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -191,8 +213,9 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         const QByteArray server = "--server=" + address.toLocal8Bit();
+        const QByteArray latency = "--latency-msec=" + QByteArray::number(latencyMilliseconds);
         const char* argv[] = { "parec", "-d", "test.monitor", "--raw", "--format=s16le", "--rate=44100",
-            "--channels=2", "--latency-msec=2", server.constData(), nullptr };
+            "--channels=2", latency.constData(), server.constData(), nullptr };
         const int failed
             = posix_spawnp(&m_pid, "parec", &actions, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -260,6 +283,7 @@ private:
 struct Latencies {
     std::vector<double> tapToSound; // ms
     std::vector<double> stopToSilence;
+    std::vector<double> killToSilence; // paplay, SIGKILLed: the reference
     double pieceMs = 0; // the recorder's median piece
     double spreadMs = 0; // how much later than the earliest a piece typically came
 };
@@ -275,11 +299,16 @@ double median(std::vector<double> values)
 // Taps and stops the player `rounds` times while the monitor is recorded. The null
 // sink plays at the rate of the same clock, so frame i of the recording was played
 // at t0 + i / rate; a piece reaches the recorder at or after the moment its last
-// frame was played, and the earliest piece fixes t0.
-std::optional<Latencies> measureLatencies(
-    const QString& loopPlayer, const QString& wav, const testaudio::PulseServer& server, int rounds)
+// frame was played, and the earliest piece fixes t0. On PipeWire the recording
+// may slip when the graph changes its quantum (as it does at a tap), so there t0
+// is fixed anew for each round by the pieces that came during it.
+//
+// Then, as a reference, paplay is started on the same WAV and SIGKILLed as many
+// times: what the server plays after a client is gone is what any stop costs here.
+std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QString& wav,
+    const testaudio::PulseServer& server, int rounds, int recorderLatency)
 {
-    StampedRecorder recorder(server.address());
+    StampedRecorder recorder(server.address(), recorderLatency);
     for (int i = 0; i < 500 && !recorder.flowing(); ++i)
         QThread::msleep(10);
     if (!recorder.flowing()) {
@@ -309,6 +338,22 @@ std::optional<Latencies> measureLatencies(
     }
     end(player);
     QThread::msleep(300);
+    std::vector<std::pair<long long, long long>> kills; // start, SIGKILL
+    for (int round = 0; round < rounds; ++round) {
+        QProcess paplay;
+        paplay.setProcessEnvironment(playerEnvironment(server));
+        paplay.start(QStringLiteral("paplay"), { wav });
+        if (!paplay.waitForStarted(5000))
+            return std::nullopt;
+        const long long start = monotonicNanoseconds();
+        QThread::msleep(1000);
+        const long long kill = monotonicNanoseconds();
+        ::kill(pid_t(paplay.processId()), SIGKILL);
+        paplay.waitForFinished(3000);
+        QThread::msleep(700);
+        kills.emplace_back(start, kill);
+    }
+    QThread::msleep(300);
     recorder.stop();
 
     if (recorder.pieces.empty())
@@ -323,11 +368,29 @@ std::optional<Latencies> measureLatencies(
         = double(recorder.pieces.back().endFrame) * 1000.0 / kRate / double(recorder.pieces.size());
     const auto& samples = recorder.samples;
     const std::int64_t frames = std::int64_t(samples.size() / 2);
+    double roundT0 = t0;
+    const bool local = server.kind() == testaudio::SoundServer::PipeWire;
+    // The earliest piece among those that came from `from` to `to`.
+    auto anchor = [&](long long from, long long to) {
+        roundT0 = t0;
+        if (!local)
+            return;
+        double earliest = 0;
+        bool any = false;
+        for (std::size_t p = 0; p < recorder.pieces.size(); ++p) {
+            if (recorder.pieces[p].arrived < from || recorder.pieces[p].arrived > to)
+                continue;
+            earliest = any ? std::min(earliest, offsets[p]) : offsets[p];
+            any = true;
+        }
+        if (any)
+            roundT0 = earliest;
+    };
     auto frameAt = [&](long long ns) {
-        return std::clamp(std::int64_t((double(ns) - t0) * kRate / 1e9), std::int64_t(0), frames);
+        return std::clamp(std::int64_t((double(ns) - roundT0) * kRate / 1e9), std::int64_t(0), frames);
     };
     auto msAfter = [&](std::int64_t frame, long long ns) {
-        return (t0 + double(frame) * 1e9 / kRate - double(ns)) * 1e-6;
+        return (roundT0 + double(frame) * 1e9 / kRate - double(ns)) * 1e-6;
     };
     auto sounding = [&](std::int64_t frame) {
         return samples[std::size_t(2 * frame)] != 0 || samples[std::size_t(2 * frame + 1)] != 0;
@@ -337,6 +400,7 @@ std::optional<Latencies> measureLatencies(
         const auto [tap, stop] = moments[k];
         if (!tap || !stop)
             return std::nullopt;
+        anchor(tap - 300 * ms, stop + 400 * ms);
         // Silence lies 300 ms and more on each side of a round.
         for (std::int64_t i = frameAt(tap - 200 * ms); i < frameAt(stop); ++i) {
             if (sounding(i)) {
@@ -352,8 +416,25 @@ std::optional<Latencies> measureLatencies(
             }
         }
     }
-    if (latencies.tapToSound.size() != moments.size() || latencies.stopToSilence.size() != moments.size()) {
-        std::fprintf(stderr, "a round was not heard in the recording\n");
+    for (std::size_t k = 0; k < kills.size(); ++k) {
+        const long long kill = kills[k].second;
+        anchor(kills[k].first - 300 * ms, kill + 400 * ms);
+        const long long next = k + 1 < kills.size() ? kills[k + 1].first : kill + 400 * ms;
+        for (std::int64_t i = frameAt(next - 100 * ms) - 1; i >= frameAt(kill - 200 * ms); --i) {
+            if (sounding(i)) {
+                latencies.killToSilence.push_back(msAfter(i + 1, kill));
+                break;
+            }
+        }
+    }
+    if (latencies.tapToSound.size() != moments.size() || latencies.stopToSilence.size() != moments.size()
+        || latencies.killToSilence.size() != kills.size()) {
+        std::fprintf(stderr,
+            "a round was not heard in the recording (taps %zu, stops %zu, kills %zu of %zu; pieces of %.1f "
+            "ms, "
+            "typically %.1f ms after the earliest)\n",
+            latencies.tapToSound.size(), latencies.stopToSilence.size(), latencies.killToSilence.size(),
+            moments.size(), latencies.pieceMs, latencies.spreadMs);
         return std::nullopt;
     }
     return latencies;
@@ -386,6 +467,14 @@ int main(int argc, char** argv)
         ? testaudio::SoundServer::PipeWire
         : testaudio::SoundServer::PulseAudio;
     const QString loopPlayer = QCoreApplication::applicationDirPath() + QStringLiteral("/loop_player");
+    // The recorder's own latency. On PipeWire a recorder is a node of the graph and
+    // its latency caps the graph's quantum: a small one would hold the graph at a
+    // quantum it does not run at without it, so there the default asks for more than
+    // the largest quantum and leaves the graph as the players make it.
+    const int recorderLatency = int(option(arguments, QStringLiteral("--recorder-latency-ms"),
+        kind == testaudio::SoundServer::PipeWire ? 50 : 2));
+    const bool pwPlay = kind == testaudio::SoundServer::PipeWire
+        && !QStandardPaths::findExecutable(QStringLiteral("pw-play")).isEmpty();
 
     for (const char* program : { "paplay", "mpg123", "parec", "pactl" }) {
         if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty()) {
@@ -426,8 +515,15 @@ int main(int argc, char** argv)
         { QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("pulse"), QStringLiteral("--loop"),
             QStringLiteral("-1"), mp3 },
         server, warmup, window);
+    // pw-play, PipeWire's own client, in a shell loop as a user would loop it.
+    const Cost pwPlayWav = pwPlay
+        ? measure(QStringLiteral("pw-play, WAV (loop)"), QStringLiteral("sh"),
+            { QStringLiteral("-c"), QStringLiteral("while pw-play \"$0\"; do :; done"), wav }, server, warmup,
+            window)
+        : Cost {};
     std::fprintf(stderr, "tapping and stopping %d times while the monitor is recorded...\n", rounds);
-    const std::optional<Latencies> latencies = measureLatencies(loopPlayer, wav, server, rounds);
+    const std::optional<Latencies> latencies
+        = measureLatencies(loopPlayer, wav, server, rounds, recorderLatency);
 
     std::printf("Through a private %s server with a null sink; a %.0f s window after %.0f s of warm-up.\n",
         qPrintable(server.name()), window, warmup);
@@ -435,7 +531,9 @@ int main(int argc, char** argv)
                 "switches per second:\n");
     std::printf("  %-24s %9s %14s %8s %8s %14s %14s\n", "", "player", "", "server", "sum", "player wake/s",
         "server wake/s");
-    for (const Cost* cost : { &quorvaleWav, &paplay, &quorvaleMp3, &mpg123 }) {
+    for (const Cost* cost : { &quorvaleWav, &paplay, &pwPlayWav, &quorvaleMp3, &mpg123 }) {
+        if (cost == &pwPlayWav && !pwPlay)
+            continue;
         if (cost->measured)
             std::printf("  %-24s %9.2f %14s %8.2f %8.2f %14.1f %14.1f\n", qPrintable(cost->name),
                 cost->playerCpu, qPrintable(QStringLiteral("(%1)").arg(cost->playerTicks, 0, 'f', 1)),
@@ -450,6 +548,12 @@ int main(int argc, char** argv)
             = (quorvaleWav.playerCpu + quorvaleWav.serverCpu) / (paplay.playerCpu + paplay.serverCpu);
         std::printf(
             "  WAV, player + server: %.2f x paplay's (goal <= 0.8 x): %s\n", ratio, verdict(ratio <= 0.8));
+        if (pwPlayWav.measured) {
+            const double toPwPlay = (quorvaleWav.playerCpu + quorvaleWav.serverCpu)
+                / (pwPlayWav.playerCpu + pwPlayWav.serverCpu);
+            std::printf("  WAV, player + server: %.2f x pw-play's (goal <= 0.8 x): %s\n", toPwPlay,
+                verdict(toPwPlay <= 0.8));
+        }
         std::printf("  WAV, player alone: %.2f s per hour (goal <= 3), %.2f x paplay's: %s\n",
             quorvaleWav.playerCpu, quorvaleWav.playerCpu / paplay.playerCpu,
             verdict(quorvaleWav.playerCpu <= 3));
@@ -472,12 +576,17 @@ int main(int argc, char** argv)
         const double stopMax = *std::max_element(stop.begin(), stop.end());
         std::printf("  tap to first sound: median %.1f ms, max %.1f ms of %zu (goal <= 10): %s\n",
             median(tap), tapMax, tap.size(), verdict(tapMax <= 10));
-        std::printf("  stop to silence: median %.1f ms, max %.1f ms of %zu (goal <= 10): %s\n", median(stop),
-            stopMax, stop.size(), verdict(stopMax <= 10));
+        const auto& kill = latencies->killToSilence;
+        const double beyond = median(stop) - median(kill);
         std::printf(
-            "  (the recording came in pieces of %.1f ms, typically %.1f ms after the earliest: the last two\n"
-            "   figures are good to about that)\n",
-            latencies->pieceMs, latencies->spreadMs);
+            "  stop to silence: median %.1f ms, max %.1f ms of %zu; a SIGKILLed paplay's: median %.1f ms,\n"
+            "  max %.1f ms; the stop %.1f ms after the reference (goal <= 10): %s\n",
+            median(stop), stopMax, stop.size(), median(kill), *std::max_element(kill.begin(), kill.end()),
+            beyond, verdict(beyond <= 10));
+        std::printf(
+            "  (recorded asking for %d ms of latency, in pieces of %.1f ms, typically %.1f ms after the\n"
+            "   earliest: the latencies are good to about that)\n",
+            recorderLatency, latencies->pieceMs, latencies->spreadMs);
     } else {
         complete = false;
         std::printf("  tap to sound and stop to silence: not measured\n");

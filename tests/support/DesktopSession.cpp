@@ -1,7 +1,11 @@
 #include "support/DesktopSession.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <csignal>
 
 namespace testdesktop {
@@ -15,18 +19,25 @@ void endDaemon(pid_t pid)
         ::kill(pid, SIGTERM);
 }
 
+void endProcess(std::unique_ptr<QProcess>& process)
+{
+    if (!process)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(5000))
+        process->kill();
+    process->waitForFinished();
+    process.reset();
+}
+
 } // namespace
 
 DesktopSession::DesktopSession() = default;
 
 DesktopSession::~DesktopSession()
 {
-    if (m_displayServer) {
-        m_displayServer->terminate();
-        if (!m_displayServer->waitForFinished(5000))
-            m_displayServer->kill();
-        m_displayServer->waitForFinished();
-    }
+    endProcess(m_compositor);
+    endProcess(m_displayServer);
     endDaemon(m_busPid);
 }
 
@@ -39,6 +50,11 @@ QProcessEnvironment DesktopSession::environment() const
     if (!m_display.isEmpty()) {
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
+    if (!m_waylandDisplay.isEmpty()) {
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_waylandDisplay);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        environment.remove(QStringLiteral("DISPLAY"));
     }
     return environment;
 }
@@ -94,6 +110,45 @@ bool DesktopSession::startDisplay()
     }
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     return true;
+}
+
+bool DesktopSession::startWayland()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty()) {
+        m_why = QStringLiteral("no weston (scripts/install-deps.sh installs it)");
+        return false;
+    }
+    // The socket is in the session's own runtime directory, which only its
+    // owner may enter, as Wayland asks.
+    QFile::setPermissions(
+        m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString socket = QStringLiteral("wayland-quorvale-test");
+    QProcessEnvironment environment = this->environment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    m_compositor = std::make_unique<QProcess>();
+    m_compositor->setProcessEnvironment(environment);
+    m_compositor->setStandardOutputFile(m_runtime.filePath(QStringLiteral("weston.log")));
+    m_compositor->setStandardErrorFile(m_runtime.filePath(QStringLiteral("weston.log")), QIODevice::Append);
+    m_compositor->start(QStringLiteral("weston"),
+        { QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socket,
+            QStringLiteral("--idle-time=0"), QStringLiteral("--width=1024"),
+            QStringLiteral("--height=768") });
+    const QString path = m_runtime.filePath(socket);
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(20)) {
+        if (QFileInfo::exists(path)) {
+            m_waylandDisplay = socket;
+            return true;
+        }
+        if (m_compositor->state() == QProcess::NotRunning)
+            break;
+    }
+    QFile log(m_runtime.filePath(QStringLiteral("weston.log")));
+    log.open(QIODevice::ReadOnly);
+    m_why = QStringLiteral("weston did not start: ") + QString::fromLocal8Bit(log.readAll().right(2000));
+    endProcess(m_compositor);
+    return false;
 }
 
 } // namespace testdesktop

@@ -12,7 +12,8 @@ namespace testdesktop {
 // A private desktop session for tests that talk D-Bus or run the program on a
 // display: a session bus of its own (dbus-daemon --session, so the accessibility
 // bus is activated on it as on a desktop) and, when asked, a virtual X display
-// (Xvfb). Everything it starts ends with it.
+// (Xvfb) or a headless Wayland compositor (weston). Everything it starts ends
+// with it.
 class DesktopSession {
 public:
     DesktopSession();
@@ -24,9 +25,14 @@ public:
     bool startBus();
     // Starts Xvfb on a free display; false when it cannot.
     bool startDisplay();
+    // Starts weston's headless back end on the session's own runtime directory,
+    // for programs started with environment() to run on natively (Qt's wayland
+    // platform); false, and why(), when weston cannot run here.
+    bool startWayland();
 
     QString busAddress() const { return m_busAddress; }
     QString display() const { return m_display; }
+    QString waylandDisplay() const { return m_waylandDisplay; }
     QString why() const { return m_why; }
 
     // The system's environment pointed at this session: its bus, its display (if
@@ -40,6 +46,8 @@ private:
     QString m_why;
     pid_t m_busPid = 0;
     std::unique_ptr<QProcess> m_displayServer;
+    QString m_waylandDisplay;
+    std::unique_ptr<QProcess> m_compositor;
 };
 
 } // namespace testdesktop

@@ -110,6 +110,16 @@ QString PulseServer::address() const
     return QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("native"));
 }
 
+void PulseServer::pointAt(QProcessEnvironment& environment) const
+{
+    environment.insert(QStringLiteral("PULSE_SERVER"), address());
+    environment.remove(QStringLiteral("PIPEWIRE_REMOTE"));
+    if (m_pipeWire)
+        environment.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), m_dir.path());
+    else
+        environment.remove(QStringLiteral("PIPEWIRE_RUNTIME_DIR"));
+}
+
 QString PulseServer::log() const
 {
     if (m_pipeWire)
@@ -145,8 +155,16 @@ bool PulseServer::start()
     if (!available(m_kind) || !m_dir.isValid())
         return false;
     const bool started = m_pipeWire ? m_pipeWire->start() : startPulseAudio();
-    if (started)
-        qputenv("PULSE_SERVER", address().toUtf8());
+    if (started) {
+        QProcessEnvironment environment;
+        pointAt(environment);
+        for (const char* name : { "PULSE_SERVER", "PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_REMOTE" }) {
+            if (environment.contains(QLatin1String(name)))
+                qputenv(name, environment.value(QLatin1String(name)).toUtf8());
+            else
+                qunsetenv(name);
+        }
+    }
     return started;
 }
 

@@ -25,7 +25,7 @@ QString soundServerName(SoundServer kind);
 // in a temporary directory, one null sink ("test", 44.1 kHz stereo) whose monitor
 // can be recorded. PulseAudio runs as one daemon; PipeWire as pipewire,
 // pipewire-pulse and WirePlumber on their own runtime directory and session bus.
-// Starting it points this process at it (PULSE_SERVER), so start it before the first
+// Starting it points this process at it (as pointAt does), so start it before the first
 // sound is played. Without the server's programs, start() fails and
 // unavailableReason() says why a test should skip.
 class PulseServer {
@@ -55,6 +55,10 @@ public:
     void thaw();
     bool isRunning() const;
     QString address() const; // unix:<socket>
+    // Points a program at the server: PipeWire on its own protocol (its runtime
+    // directory) and on the pulse one; PulseAudio on the pulse one alone, so that
+    // the program does not go to some other PipeWire.
+    void pointAt(QProcessEnvironment& environment) const;
     QString log() const;
     // The server's own processes (PipeWire has three), for a benchmark to read
     // their CPU time.

@@ -364,6 +364,31 @@ void noteInterruption(void*, UInt32 state)
     interruptionThreads.push_back(QThread::currentThreadId());
 }
 
+// The desktop's sound settings name the stream after the program, with its icon
+// and its role, on either server; on PipeWire it is the program's own stream, not
+// one that the pulse server made for it.
+TEST_F(PulseSinkTest, TheStreamCarriesTheProgramsNameIconAndRole)
+{
+    play(makeWav("named.wav", 44100 * 3));
+    QString listed;
+    const auto list = [&] {
+        listed = server->runTool(
+            QStringLiteral("pactl"), { QStringLiteral("list"), QStringLiteral("sink-inputs") });
+        return listed.contains(QStringLiteral("application.name = \"Quorvale\""));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(list, 5000)) << listed.toStdString();
+    // pipewire-pulse lists a native stream's properties in the pulse protocol's
+    // spelling, and marks the streams it made for pulse clients as its own.
+    EXPECT_TRUE(listed.contains(QStringLiteral("application.icon_name = \"org.quorvale.Quorvale\"")))
+        << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("media.role = \"music\""))) << listed.toStdString();
+    if (server->kind() == SoundServer::PipeWire) {
+        EXPECT_FALSE(listed.contains(QStringLiteral("client.api = \"pipewire-pulse\"")))
+            << listed.toStdString();
+    }
+    stopPlayer();
+}
+
 // The server's policy (here module-role-cork) asks music to pause while a call
 // plays, and lets it go on after: the sound is held meanwhile, and the audio
 // session's interruption listener hears both, on the run loop.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/proplist.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 
@@ -193,7 +194,14 @@ void OutputLoop::removeClient(ServerClient* client)
 
 void OutputLoop::connect()
 {
-    m_context.reset(pa_context_new(api(), "Quorvale"));
+    // The desktop's sound settings show the program by these, as they show it
+    // on PipeWire.
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Quorvale");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.quorvale.Quorvale");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.quorvale.Quorvale");
+    m_context.reset(pa_context_new_with_proplist(api(), "Quorvale", properties));
+    pa_proplist_free(properties);
     if (!m_context)
         return scheduleRetry();
     pa_context_set_state_callback(m_context.get(), onContextState, this);

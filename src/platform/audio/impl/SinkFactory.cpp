@@ -1,6 +1,8 @@
 #include "platform/audio/impl/SinkFactory.h"
 
 #include "platform/audio/impl/ClockSink.h"
+#include "platform/audio/impl/PipeWireLoop.h"
+#include "platform/audio/impl/PipeWireSink.h"
 #include "platform/audio/impl/ServerSink.h"
 
 #include <mutex>
@@ -56,6 +58,10 @@ std::shared_ptr<Sink> makeSink(const SinkChoice& choice, std::shared_ptr<OutputS
     case SinkChoice::Kind::Server:
         break;
     }
+    // PipeWire natively where its server answers; libpulse for PulseAudio (and
+    // for a pulse server named alone); either follows the clock where none does.
+    if (PipeWireLoop::instance().chosen())
+        return std::make_shared<PipeWireSink>(std::move(stream));
     return std::make_shared<ServerSink>(std::move(stream));
 }
 

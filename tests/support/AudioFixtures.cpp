@@ -28,13 +28,22 @@ std::vector<double> testSignal(std::size_t frames, int channels, int rate, std::
     return signal;
 }
 
-bool writeWav(const QString& path, int format, int rate, int channels, const std::vector<double>& signal)
+namespace {
+
+SNDFILE* openForWriting(const QString& path, int format, int rate, int channels)
 {
     SF_INFO info {};
     info.samplerate = rate;
     info.channels = channels;
     info.format = format;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    return sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+}
+
+} // namespace
+
+bool writeWav(const QString& path, int format, int rate, int channels, const std::vector<double>& signal)
+{
+    SNDFILE* file = openForWriting(path, format, rate, channels);
     if (!file)
         return false;
     const sf_count_t frames = sf_count_t(signal.size()) / channels;
@@ -57,11 +66,7 @@ bool writeToneWav(
 
 bool writeRawWav(const QString& path, int format, int rate, int channels, const QByteArray& raw)
 {
-    SF_INFO info {};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format = format;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    SNDFILE* file = openForWriting(path, format, rate, channels);
     if (!file)
         return false;
     const bool ok = sf_write_raw(file, raw.constData(), raw.size()) == raw.size();

@@ -1,7 +1,5 @@
 #include "support/FakeSink.h"
 
-#include "platform/audio/AudioOutput.h"
-
 #include <cstring>
 
 namespace testaudio {
@@ -44,11 +42,6 @@ std::vector<std::int16_t> FakeSink::shorts() const
 FakeSinks::FakeSinks()
     : m_made(std::make_shared<std::vector<std::shared_ptr<FakeSink>>>())
 {
-    audio::setSinkFactory([made = m_made](std::shared_ptr<audio::OutputStream> stream) {
-        auto sink = std::make_shared<FakeSink>(std::move(stream));
-        made->push_back(sink);
-        return sink;
-    });
 }
 
 FakeSinks::~FakeSinks()
@@ -57,7 +50,15 @@ FakeSinks::~FakeSinks()
     // is done.
     for (const auto& sink : *m_made)
         sink->pullAll();
-    audio::useNullSink(audio::Pacing::Unpaced);
+}
+
+audio::SinkFactory FakeSinks::factory() const
+{
+    return [made = m_made](std::shared_ptr<audio::OutputStream> stream) {
+        auto sink = std::make_shared<FakeSink>(std::move(stream));
+        made->push_back(sink);
+        return sink;
+    };
 }
 
 } // namespace testaudio

@@ -36,8 +36,7 @@ private:
     QByteArray m_heard;
 };
 
-// Puts fake sinks in place for the queues made while it lives, and the unpaced
-// null sink back afterwards.
+// Makes fake sinks for the queues a test gives its factory to, and keeps them.
 class FakeSinks {
 public:
     FakeSinks();
@@ -45,6 +44,8 @@ public:
     FakeSinks(const FakeSinks&) = delete;
     FakeSinks& operator=(const FakeSinks&) = delete;
 
+    // For audio::newOutputQueue.
+    audio::SinkFactory factory() const;
     // The sinks made so far, oldest first.
     const std::vector<std::shared_ptr<FakeSink>>& made() const { return *m_made; }
     FakeSink& last() const { return *m_made->back(); }

@@ -204,22 +204,38 @@ void PulseServer::thaw()
         ::kill(pid_t(id), SIGCONT);
 }
 
+std::unique_ptr<QProcess> PulseServer::startTool(const QString& program, const QStringList& arguments) const
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PULSE_SERVER"), address());
+    process->setProcessEnvironment(environment);
+    process->start(program, arguments);
+    return process;
+}
+
+QString PulseServer::runTool(const QString& program, const QStringList& arguments) const
+{
+    const std::unique_ptr<QProcess> process = startTool(program, arguments);
+    if (!process->waitForFinished(5000) || process->exitStatus() != QProcess::NormalExit
+        || process->exitCode() != 0)
+        return {};
+    const QString output = QString::fromUtf8(process->readAllStandardOutput());
+    return output.isNull() ? QStringLiteral("") : output;
+}
+
 std::unique_ptr<PulseServer::Recorder> PulseServer::record() const
 {
     std::unique_ptr<Recorder> recorder(new Recorder);
-    recorder->m_process = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SERVER"), address());
-    recorder->m_process->setProcessEnvironment(environment);
-    QObject::connect(recorder->m_process.get(), &QProcess::readyReadStandardOutput, recorder->m_process.get(),
-        [r = recorder.get()] { r->collect(); });
     // A small latency: the monitor hands its data over as it plays (by default
     // PipeWire's comes in pieces of a third of a second, and a recorder stopped
     // soon after a sound loses the last of them).
-    recorder->m_process->start(QStringLiteral("parec"),
+    recorder->m_process = startTool(QStringLiteral("parec"),
         { QStringLiteral("-d"), QStringLiteral("test.monitor"), QStringLiteral("--raw"),
             QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
             QStringLiteral("--latency-msec=20") });
+    QObject::connect(recorder->m_process.get(), &QProcess::readyReadStandardOutput, recorder->m_process.get(),
+        [r = recorder.get()] { r->collect(); });
     recorder->m_process->waitForStarted(5000);
     return recorder;
 }

@@ -60,6 +60,12 @@ public:
     // their CPU time.
     std::vector<qint64> processIds() const;
 
+    // One of the server's tools (pactl, paplay, parec) started against this server.
+    std::unique_ptr<QProcess> startTool(const QString& program, const QStringList& arguments) const;
+    // A tool run to its end: what it printed, or a null text when it failed or
+    // could not reach the server within five seconds.
+    QString runTool(const QString& program, const QStringList& arguments) const;
+
     // Records the null sink's monitor as raw 16-bit stereo at 44.1 kHz.
     class Recorder {
     public:

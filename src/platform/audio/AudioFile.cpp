@@ -1,5 +1,6 @@
 #include "platform/audio/AudioFile.h"
 
+#include "platform/audio/impl/HandleRegistry.h"
 #include "platform/audio/impl/Mp3FileReader.h"
 #include "platform/audio/impl/WavFileReader.h"
 #include "platform/foundation/FileSystem.h"
@@ -9,7 +10,6 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <unordered_map>
 
 namespace audio {
 
@@ -48,13 +48,7 @@ std::unique_ptr<AudioFileReader> openAudioFileReader(const QString& path, OSStat
 
 namespace {
 
-// Handles are numbers that are never used twice, so a closed handle finds nothing
-// instead of another file that happens to sit at the same address.
-struct Registry {
-    std::mutex mutex;
-    std::unordered_map<std::uintptr_t, std::unique_ptr<audio::AudioFileReader>> files;
-    std::uintptr_t lastHandle = 0;
-};
+using Registry = audio::HandleRegistry<AudioFileID, audio::AudioFileReader>;
 
 Registry& registry()
 {
@@ -64,8 +58,7 @@ Registry& registry()
 
 audio::AudioFileReader* find(AudioFileID handle)
 {
-    const auto it = registry().files.find(reinterpret_cast<std::uintptr_t>(handle));
-    return it == registry().files.end() ? nullptr : it->second.get();
+    return registry().find(handle);
 }
 
 template <class T> OSStatus copyValue(const T& value, UInt32* ioDataSize, void* out)
@@ -81,10 +74,10 @@ template <class T> OSStatus copyValue(const T& value, UInt32* ioDataSize, void* 
 
 AudioFileID audio::adoptAudioFileReader(std::unique_ptr<audio::AudioFileReader> reader)
 {
-    std::lock_guard lock(registry().mutex);
-    const std::uintptr_t handle = ++registry().lastHandle;
-    registry().files.emplace(handle, std::move(reader));
-    return reinterpret_cast<AudioFileID>(handle);
+    std::lock_guard lock(registry().mutex());
+    const AudioFileID handle = registry().newHandle();
+    registry().insert(handle, std::move(reader));
+    return handle;
 }
 
 OSStatus AudioFileOpenURL(
@@ -108,7 +101,7 @@ OSStatus AudioFileOpenURL(
 OSStatus AudioFileGetProperty(
     AudioFileID inAudioFile, AudioFilePropertyID inPropertyID, UInt32* ioDataSize, void* outPropertyData)
 {
-    std::lock_guard lock(registry().mutex);
+    std::lock_guard lock(registry().mutex());
     audio::AudioFileReader* file = find(inAudioFile);
     if (!file)
         return kAudioFileNotOpenError;
@@ -139,7 +132,7 @@ OSStatus AudioFileGetProperty(
 OSStatus AudioFileGetPropertyInfo(
     AudioFileID inAudioFile, AudioFilePropertyID inPropertyID, UInt32* outDataSize, UInt32* outWritable)
 {
-    std::lock_guard lock(registry().mutex);
+    std::lock_guard lock(registry().mutex());
     audio::AudioFileReader* file = find(inAudioFile);
     if (!file)
         return kAudioFileNotOpenError;
@@ -177,7 +170,7 @@ OSStatus AudioFileReadPackets(AudioFileID inAudioFile, Boolean /*inUseCache*/, U
         return kAudioFileParameterError;
     UInt32 packets = *ioNumPackets;
     *ioNumPackets = 0;
-    std::lock_guard lock(registry().mutex);
+    std::lock_guard lock(registry().mutex());
     audio::AudioFileReader* file = find(inAudioFile);
     if (!file)
         return kAudioFileNotOpenError;
@@ -195,11 +188,7 @@ OSStatus AudioFileReadPackets(AudioFileID inAudioFile, Boolean /*inUseCache*/, U
 OSStatus AudioFileClose(AudioFileID inAudioFile)
 {
     std::unique_ptr<audio::AudioFileReader> closing;
-    std::lock_guard lock(registry().mutex);
-    const auto it = registry().files.find(reinterpret_cast<std::uintptr_t>(inAudioFile));
-    if (it == registry().files.end())
-        return kAudioFileNotOpenError;
-    closing = std::move(it->second);
-    registry().files.erase(it);
-    return noErr;
+    std::lock_guard lock(registry().mutex());
+    closing = registry().take(inAudioFile);
+    return closing ? noErr : kAudioFileNotOpenError;
 }

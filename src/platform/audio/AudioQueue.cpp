@@ -1,19 +1,15 @@
 #include "platform/audio/AudioQueue.h"
 
+#include "platform/audio/impl/HandleRegistry.h"
 #include "platform/audio/impl/OutputQueue.h"
+#include "platform/audio/impl/SinkFactory.h"
 
 #include <mutex>
-#include <unordered_map>
 
 namespace {
 
-// Handles are numbers never used twice, so a disposed queue is never mistaken for
-// a newer one. Calls on queues may come from their callbacks (recursive lock).
-struct Registry {
-    std::recursive_mutex mutex;
-    std::unordered_map<std::uintptr_t, std::unique_ptr<audio::OutputQueue>> queues;
-    std::uintptr_t lastHandle = 0;
-};
+// Calls on queues may come from their callbacks (a recursive lock).
+using Registry = audio::HandleRegistry<AudioQueueRef, audio::OutputQueue, std::recursive_mutex>;
 
 Registry& registry()
 {
@@ -23,47 +19,50 @@ Registry& registry()
 
 template <class Call> OSStatus withQueue(AudioQueueRef handle, Call call)
 {
-    std::lock_guard lock(registry().mutex);
-    const auto it = registry().queues.find(reinterpret_cast<std::uintptr_t>(handle));
-    if (it == registry().queues.end())
+    std::lock_guard lock(registry().mutex());
+    audio::OutputQueue* queue = registry().find(handle);
+    if (!queue)
         return kAudioQueueErr_InvalidQueue;
-    return call(*it->second);
+    return call(*queue);
 }
 
 } // namespace
+
+OSStatus audio::newOutputQueue(const AudioStreamBasicDescription* format, AudioQueueOutputCallback callback,
+    void* userData, CFRunLoopRef runLoop, SinkFactory sinks, AudioQueueRef* outQueue)
+{
+    if (!outQueue)
+        return kAudioQueueErr_InvalidParameter;
+    *outQueue = nullptr;
+    if (!format || !callback || !sinks)
+        return kAudioQueueErr_InvalidParameter;
+    auto decoder = makePacketDecoder(*format);
+    if (!decoder)
+        return kAudioFormatUnsupportedDataFormatError;
+    std::lock_guard lock(registry().mutex());
+    const AudioQueueRef handle = registry().newHandle();
+    registry().insert(handle,
+        std::make_unique<OutputQueue>(handle, std::move(decoder), callback, userData,
+            runLoop ? runLoop : CFRunLoopGetCurrent(), std::move(sinks)));
+    *outQueue = handle;
+    return noErr;
+}
 
 OSStatus AudioQueueNewOutput(const AudioStreamBasicDescription* inFormat,
     AudioQueueOutputCallback inCallbackProc, void* inUserData, CFRunLoopRef inCallbackRunLoop,
     CFStringRef /*inCallbackRunLoopMode*/, UInt32 /*inFlags*/, AudioQueueRef* outAQ)
 {
-    if (!outAQ)
-        return kAudioQueueErr_InvalidParameter;
-    *outAQ = nullptr;
-    if (!inFormat || !inCallbackProc)
-        return kAudioQueueErr_InvalidParameter;
-    auto decoder = audio::makePacketDecoder(*inFormat);
-    if (!decoder)
-        return kAudioFormatUnsupportedDataFormatError;
-    CFRunLoopRef runLoop = inCallbackRunLoop ? inCallbackRunLoop : CFRunLoopGetCurrent();
-    std::lock_guard lock(registry().mutex);
-    const std::uintptr_t id = ++registry().lastHandle;
-    const auto handle = reinterpret_cast<AudioQueueRef>(id);
-    registry().queues.emplace(id,
-        std::make_unique<audio::OutputQueue>(
-            handle, *inFormat, std::move(decoder), inCallbackProc, inUserData, runLoop));
-    *outAQ = handle;
-    return noErr;
+    return audio::newOutputQueue(
+        inFormat, inCallbackProc, inUserData, inCallbackRunLoop, audio::chosenSinkFactory(), outAQ);
 }
 
 OSStatus AudioQueueDispose(AudioQueueRef inAQ, Boolean inImmediate)
 {
     std::unique_ptr<audio::OutputQueue> queue;
-    std::lock_guard lock(registry().mutex);
-    const auto it = registry().queues.find(reinterpret_cast<std::uintptr_t>(inAQ));
-    if (it == registry().queues.end())
+    std::lock_guard lock(registry().mutex());
+    queue = registry().take(inAQ);
+    if (!queue)
         return kAudioQueueErr_InvalidQueue;
-    queue = std::move(it->second);
-    registry().queues.erase(it);
     queue->dispose(inImmediate);
     return noErr;
 }

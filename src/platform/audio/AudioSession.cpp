@@ -28,6 +28,17 @@ bool isCategory(UInt32 value)
         || value == kAudioSessionCategory_PlayAndRecord;
 }
 
+// The one property there is, the category, of an initialized session: noErr, or
+// why not. With the session's lock held.
+OSStatus categoryProperty(const Session& s, AudioSessionPropertyID id)
+{
+    if (!s.initialized)
+        return kAudioSessionNotInitialized;
+    if (id != kAudioSessionProperty_AudioCategory)
+        return kAudioSessionUnsupportedPropertyError;
+    return noErr;
+}
+
 } // namespace
 
 OSStatus AudioSessionInitialize(CFRunLoopRef inRunLoop, CFStringRef /*inRunLoopMode*/,
@@ -48,10 +59,8 @@ OSStatus AudioSessionSetProperty(AudioSessionPropertyID inID, UInt32 inDataSize,
 {
     Session& s = session();
     std::lock_guard lock(s.mutex);
-    if (!s.initialized)
-        return kAudioSessionNotInitialized;
-    if (inID != kAudioSessionProperty_AudioCategory)
-        return kAudioSessionUnsupportedPropertyError;
+    if (const OSStatus status = categoryProperty(s, inID); status != noErr)
+        return status;
     if (inDataSize != sizeof(UInt32) || !inData)
         return kAudioSessionBadPropertySizeError;
     UInt32 category = 0;
@@ -66,10 +75,8 @@ OSStatus AudioSessionGetProperty(AudioSessionPropertyID inID, UInt32* ioDataSize
 {
     Session& s = session();
     std::lock_guard lock(s.mutex);
-    if (!s.initialized)
-        return kAudioSessionNotInitialized;
-    if (inID != kAudioSessionProperty_AudioCategory)
-        return kAudioSessionUnsupportedPropertyError;
+    if (const OSStatus status = categoryProperty(s, inID); status != noErr)
+        return status;
     if (!ioDataSize || !outData || *ioDataSize < sizeof(UInt32))
         return kAudioSessionBadPropertySizeError;
     std::memcpy(outData, &s.category, sizeof s.category);

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioQueue.h"
+#include "platform/audio/impl/OutputQueue.h"
 #include "support/AudioCapture.h"
 #include "support/FakeSink.h"
 
@@ -47,12 +48,18 @@ struct Fixture {
     AudioQueueRef queue = nullptr;
     std::vector<AudioQueueBufferRef> buffers;
 
-    Fixture(int count, UInt32 frames)
+    // Playing into the sinks that `sinks` makes, or else as the program chose.
+    Fixture(int count, UInt32 frames, const FakeSinks* sinks = nullptr)
     {
         const AudioStreamBasicDescription format = pcm16(44100, 2);
-        EXPECT_EQ(AudioQueueNewOutput(
-                      &format, record, &recorder, CFRunLoopGetCurrent(), kCFRunLoopCommonModes, 0, &queue),
-            noErr);
+        if (sinks)
+            EXPECT_EQ(audio::newOutputQueue(
+                          &format, record, &recorder, CFRunLoopGetCurrent(), sinks->factory(), &queue),
+                noErr);
+        else
+            EXPECT_EQ(AudioQueueNewOutput(&format, record, &recorder, CFRunLoopGetCurrent(),
+                          kCFRunLoopCommonModes, 0, &queue),
+                noErr);
         for (int i = 0; i < count; ++i) {
             AudioQueueBufferRef buffer = nullptr;
             EXPECT_EQ(AudioQueueAllocateBuffer(queue, frames * 4, &buffer), noErr);
@@ -99,7 +106,7 @@ TEST_F(AudioQueueTest, BuffersComeBackOnTheRunLoopInOrderOncePlayed)
 TEST_F(AudioQueueTest, NoCallbackAfterDisposeEvenOneAlreadyPosted)
 {
     FakeSinks sinks;
-    Fixture f(40, 256);
+    Fixture f(40, 256, &sinks);
     f.enqueueAll();
     AudioQueueStart(f.queue, nullptr);
     // The sink takes everything now; its notices wait in the event queue, which
@@ -121,7 +128,7 @@ TEST_F(AudioQueueTest, NoCallbackAfterDisposeEvenOneAlreadyPosted)
 TEST_F(AudioQueueTest, StopPlaysOutAndRampsDown)
 {
     FakeSinks sinks;
-    Fixture f(2, 2000);
+    Fixture f(2, 2000, &sinks);
     AudioQueueAddPropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &f.recorder);
     f.enqueueAll();
     AudioQueueStart(f.queue, nullptr);
@@ -175,7 +182,7 @@ TEST_F(AudioQueueTest, AStopAfterTheSinkTookEverythingStillRampsOut)
     FakeSinks sinks;
     for (const bool immediate : { true, false }) {
         SCOPED_TRACE(immediate);
-        Fixture f(1, 1000);
+        Fixture f(1, 1000, &sinks);
         f.enqueueAll();
         AudioQueueStart(f.queue, nullptr);
         FakeSink& sink = sinks.last();
@@ -198,7 +205,7 @@ TEST_F(AudioQueueTest, AStopAfterTheSinkTookEverythingStillRampsOut)
         EXPECT_EQ(heard[2 * 1220], 0);
     }
     // A wave already at rest has nothing to fade: the stop is over at once.
-    Fixture silent(1, 1000);
+    Fixture silent(1, 1000, &sinks);
     std::memset(silent.buffers[0]->mAudioData, 0, 4000);
     silent.enqueueAll();
     AudioQueueStart(silent.queue, nullptr);
@@ -212,7 +219,7 @@ TEST_F(AudioQueueTest, AStopAfterTheSinkTookEverythingStillRampsOut)
 TEST_F(AudioQueueTest, ARemovedListenerIsNotCalled)
 {
     FakeSinks sinks;
-    Fixture f(1, 1000);
+    Fixture f(1, 1000, &sinks);
     Recorder other;
     AudioQueueAddPropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &f.recorder);
     AudioQueueAddPropertyListener(f.queue, kAudioQueueProperty_IsRunning, countListener, &other);
@@ -252,7 +259,7 @@ TEST_F(AudioQueueTest, VolumeScalesWhatIsHeard)
 TEST_F(AudioQueueTest, AVolumeWithARampTimeGlidesThereOnAnEqualPowerCurve)
 {
     FakeSinks sinks;
-    Fixture f(1, 8820); // 0.2 s at 1000
+    Fixture f(1, 8820, &sinks); // 0.2 s at 1000
     AudioQueueParameterValue rampTime = -1;
     EXPECT_EQ(AudioQueueGetParameter(f.queue, kAudioQueueParam_VolumeRampTime, &rampTime), noErr);
     EXPECT_EQ(rampTime, 0.0f);

@@ -223,6 +223,8 @@ struct Mp3Case {
     int rate;
     int channels;
     int kbps;
+    // Headers that name no bitrate: a frame ends where the next header begins.
+    bool freeFormat;
 };
 
 class GaplessMp3Test : public AudioPlayerTest, public ::testing::WithParamInterface<Mp3Case> { };
@@ -233,8 +235,13 @@ TEST_P(GaplessMp3Test, LameTaggedMp3LoopsAsItsTrimmedSinglePass)
 {
     const Mp3Case& c = GetParam();
     const std::size_t frames = std::size_t(c.rate) * 6 / 10 + 77;
-    const Mp3Encoding mp3
-        = encodeMp3(testSignal(frames, c.channels, c.rate), { c.rate, c.channels, c.kbps, true, false });
+    Mp3Options options { c.rate, c.channels, c.kbps, true, false };
+    options.freeFormat = c.freeFormat;
+    const Mp3Encoding mp3 = encodeMp3(testSignal(frames, c.channels, c.rate), options);
+    if (c.freeFormat) {
+        ASSERT_GT(mp3.frames, 0);
+        ASSERT_EQ(std::uint8_t(mp3.bytes[2]) >> 4, 0) << "not free format";
+    }
     const QString path = file("tagged.mp3");
     ASSERT_TRUE(writeFile(path, mp3.bytes));
     Sound single;
@@ -249,7 +256,12 @@ TEST_P(GaplessMp3Test, LameTaggedMp3LoopsAsItsTrimmedSinglePass)
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, GaplessMp3Test,
-    ::testing::Values(Mp3Case { "Mpeg1Stereo", 44100, 2, 128 }, Mp3Case { "Mpeg2Mono", 22050, 1, 64 }),
+    ::testing::Values(Mp3Case { "Mpeg1Stereo", 44100, 2, 128, false },
+        Mp3Case { "Mpeg2Mono", 22050, 1, 64, false },
+        Mp3Case { "FreeFormatMpeg1Stereo128", 44100, 2, 128, true },
+        Mp3Case { "FreeFormatMpeg1Stereo200", 48000, 2, 200, true },
+        Mp3Case { "FreeFormatMpeg1Stereo480", 44100, 2, 480, true },
+        Mp3Case { "FreeFormatMpeg2Mono64", 22050, 1, 64, true }),
     [](const ::testing::TestParamInfo<Mp3Case>& param) { return std::string(param.param.name); });
 
 // Without a tag nothing is known to trim: each pass is every decoded sample, and

@@ -1,6 +1,7 @@
 #include "platform/audio/impl/ClockSink.h"
 
 #include "platform/audio/impl/OutputLoop.h"
+#include "platform/audio/impl/OutputStatistics.h"
 
 namespace audio {
 

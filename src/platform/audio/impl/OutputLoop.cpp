@@ -31,6 +31,13 @@ OutputLoop& OutputLoop::instance()
     return loop;
 }
 
+// A connection that shutdown() did not drop is left to the process's end: its
+// loop may still be running, and libpulse's objects are only let go under its lock.
+OutputLoop::~OutputLoop()
+{
+    static_cast<void>(m_context.release());
+}
+
 void OutputLoop::start()
 {
     if (m_loop)
@@ -63,14 +70,24 @@ void OutputLoop::unlock()
     pa_threaded_mainloop_unlock(m_loop);
 }
 
+// The output thread's callbacks run with the lock held already (a sink that
+// hands over to another does so there), and libpulse refuses to take it again.
 OutputLoop::Lock::Lock()
+    : m_taken(!OutputLoop::instance().onItsThread())
 {
-    OutputLoop::instance().lock();
+    if (m_taken)
+        OutputLoop::instance().lock();
 }
 
 OutputLoop::Lock::~Lock()
 {
-    OutputLoop::instance().unlock();
+    if (m_taken)
+        OutputLoop::instance().unlock();
+}
+
+bool OutputLoop::onItsThread() const
+{
+    return m_loop && pa_threaded_mainloop_in_thread(m_loop);
 }
 
 pa_time_event* OutputLoop::newTimer(std::uint64_t microseconds, TimerCall call, void* userData)
@@ -164,7 +181,7 @@ void OutputLoop::addClient(ServerClient* client)
         return;
     m_clients.insert(client);
     if (m_ready)
-        client->serverReady(m_context);
+        client->serverReady(m_context.get());
     else if (!m_context && !m_retry)
         connect();
 }
@@ -176,13 +193,13 @@ void OutputLoop::removeClient(ServerClient* client)
 
 void OutputLoop::connect()
 {
-    m_context = pa_context_new(api(), "Quorvale");
+    m_context.reset(pa_context_new(api(), "Quorvale"));
     if (!m_context)
         return scheduleRetry();
-    pa_context_set_state_callback(m_context, onContextState, this);
+    pa_context_set_state_callback(m_context.get(), onContextState, this);
     // No server is started on the program's behalf: where none runs, the sound
     // plays to nowhere until one comes.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    if (pa_context_connect(m_context.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         dropContext();
         return scheduleRetry();
     }
@@ -195,10 +212,9 @@ void OutputLoop::dropContext()
     m_connectTimeout = nullptr;
     if (!m_context)
         return;
-    pa_context_set_state_callback(m_context, nullptr, nullptr);
-    pa_context_disconnect(m_context);
-    pa_context_unref(m_context);
-    m_context = nullptr;
+    pa_context_set_state_callback(m_context.get(), nullptr, nullptr);
+    pa_context_disconnect(m_context.get());
+    m_context.reset();
     const bool wasReady = m_ready;
     m_ready = false;
     if (wasReady) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/audio/impl/PulseHandles.h"
+
 #include <cstdint>
 #include <set>
 
-struct pa_context;
 struct pa_mainloop_api;
 struct pa_threaded_mainloop;
 struct pa_time_event;
@@ -32,13 +33,18 @@ public:
     pa_mainloop_api* api();
     void lock();
     void unlock();
+    // Holds the lock for a scope, from any thread, the output thread included.
     class Lock {
     public:
         Lock();
         ~Lock();
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
+
+    private:
+        const bool m_taken;
     };
+    bool onItsThread() const;
 
     // A one-shot timer on the output thread, in microseconds from now; restart
     // re-arms it. Called with the lock held.
@@ -63,6 +69,7 @@ public:
 
 private:
     OutputLoop() = default;
+    ~OutputLoop();
     void start();
     void nudge();
     void connect();
@@ -73,7 +80,7 @@ private:
     static void onConnectTimeout(void* self);
 
     pa_threaded_mainloop* m_loop = nullptr;
-    pa_context* m_context = nullptr;
+    PulseContext m_context;
     bool m_ready = false;
     bool m_stopped = false;
     pa_time_event* m_retry = nullptr;

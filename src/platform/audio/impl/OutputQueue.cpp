@@ -1,5 +1,7 @@
 #include "platform/audio/impl/OutputQueue.h"
 
+#include "platform/audio/impl/SinkFactory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,9 +23,8 @@ template <class T> OSStatus copyOut(const T& value, void* data, UInt32* ioSize)
 
 } // namespace
 
-OutputQueue::OutputQueue(AudioQueueRef handle, const AudioStreamBasicDescription& /*format*/,
-    std::unique_ptr<PacketDecoder> decoder, AudioQueueOutputCallback callback, void* userData,
-    CFRunLoopRef runLoop)
+OutputQueue::OutputQueue(AudioQueueRef handle, std::unique_ptr<PacketDecoder> decoder,
+    AudioQueueOutputCallback callback, void* userData, CFRunLoopRef runLoop, const SinkFactory& sinks)
     : m_handle(handle)
     , m_decoder(std::move(decoder))
     , m_callback(callback)
@@ -49,7 +50,7 @@ OutputQueue::OutputQueue(AudioQueueRef handle, const AudioStreamBasicDescription
         });
     };
     m_stream->setEvents(std::move(events));
-    m_sink = makeSink(m_stream);
+    m_sink = sinks(m_stream);
 }
 
 OutputQueue::~OutputQueue()

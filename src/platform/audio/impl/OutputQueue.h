@@ -19,9 +19,8 @@ namespace audio {
 // that on through its run loop.
 class OutputQueue {
 public:
-    OutputQueue(AudioQueueRef handle, const AudioStreamBasicDescription& format,
-        std::unique_ptr<PacketDecoder> decoder, AudioQueueOutputCallback callback, void* userData,
-        CFRunLoopRef runLoop);
+    OutputQueue(AudioQueueRef handle, std::unique_ptr<PacketDecoder> decoder,
+        AudioQueueOutputCallback callback, void* userData, CFRunLoopRef runLoop, const SinkFactory& sinks);
     ~OutputQueue();
     OutputQueue(const OutputQueue&) = delete;
     OutputQueue& operator=(const OutputQueue&) = delete;
@@ -76,5 +75,10 @@ private:
     UInt32 m_running = 0;
     bool m_stopping = false; // playing out after a stop that was not immediate
 };
+
+// AudioQueueNewOutput with the queue's sink made by `sinks` instead of as the
+// program chose (a test passes its own).
+OSStatus newOutputQueue(const AudioStreamBasicDescription* format, AudioQueueOutputCallback callback,
+    void* userData, CFRunLoopRef runLoop, SinkFactory sinks, AudioQueueRef* outQueue);
 
 } // namespace audio

@@ -1,5 +1,7 @@
 #include "platform/audio/impl/OutputStream.h"
 
+#include "platform/audio/impl/Gain.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,15 +10,13 @@ namespace audio {
 
 namespace {
 
-// Stopping fades over this long instead of cutting the wave, which would click.
-constexpr double kRampSeconds = 0.005;
 constexpr std::size_t kSpareStorageKept = 4;
 
 } // namespace
 
 OutputStream::OutputStream(const OutputFormat& format)
     : m_format(format)
-    , m_rampFrames(std::max<std::size_t>(1, std::size_t(std::lround(format.rate * kRampSeconds))))
+    , m_rampFrames(gain::rampFrames(format.rate))
     , m_lastFrame(std::size_t(std::max(format.bytesPerFrame(), 0)))
     , m_levels(std::size_t(std::max(format.channels, 0)), AudioQueueLevelMeterState { 0, 0 })
 {
@@ -146,13 +146,6 @@ float OutputStream::appliedVolume() const
 {
     std::lock_guard lock(m_mutex);
     return m_appliedVolume;
-}
-
-float OutputStream::glideGain(float from, float to, std::size_t step, std::size_t frames)
-{
-    const double x = std::min(1.0, double(step + 1) / double(std::max<std::size_t>(1, frames)));
-    constexpr double halfPi = 1.5707963267948966;
-    return float(from * std::cos(x * halfPi) + to * std::sin(x * halfPi));
 }
 
 void OutputStream::setMetering(bool on)
@@ -296,37 +289,25 @@ void OutputStream::applyGain(char* out, std::size_t frames, std::size_t framesAf
     if (gliding) {
         m_glideStep = std::min(m_glideStep + frames, m_glideFrames);
         m_gliding = m_glideStep < m_glideFrames;
-        m_appliedVolume = m_gliding ? glideGain(m_glideFrom, to, m_glideStep - 1, m_glideFrames) : to;
+        m_appliedVolume = m_gliding ? gain::glide(m_glideFrom, to, m_glideStep - 1, m_glideFrames) : to;
     } else {
         m_appliedVolume = to;
     }
     if (!gliding && !draining && !rampingOut && from == 1.0f && to == 1.0f)
         return;
 
-    const double ramp = double(m_rampFrames);
-    const int channels = m_format.channels;
-    for (std::size_t i = 0; i < frames; ++i) {
-        double gain = gliding ? double(glideGain(m_glideFrom, to, glideFirst + i, m_glideFrames))
-                              : from + (to - from) * double(i + 1) / double(frames);
+    gain::scale(m_format, out, frames, [&](std::size_t i) {
+        double level = gliding ? double(gain::glide(m_glideFrom, to, glideFirst + i, m_glideFrames))
+                               : from + (to - from) * double(i + 1) / double(frames);
         if (draining) {
             const std::size_t left = framesAfter + (frames - i); // this frame included
             if (left <= m_rampFrames)
-                gain *= double(left - 1) / ramp;
+                level *= gain::rampOut(m_rampFrames + 1 - left, m_rampFrames);
         } else if (rampingOut) {
-            gain *= std::max(0.0, 1.0 - double(rampStep + i) / ramp);
+            level *= gain::rampOut(rampStep + i, m_rampFrames);
         }
-        if (m_format.type == SampleType::Int16) {
-            auto* samples = reinterpret_cast<std::int16_t*>(out) + i * channels;
-            for (int c = 0; c < channels; ++c) {
-                const long value = std::lround(samples[c] * gain);
-                samples[c] = std::int16_t(std::clamp(value, -32768L, 32767L));
-            }
-        } else {
-            auto* samples = reinterpret_cast<float*>(out) + i * channels;
-            for (int c = 0; c < channels; ++c)
-                samples[c] = float(samples[c] * gain);
-        }
-    }
+        return level;
+    });
 }
 
 void OutputStream::keepLastFrame(const char* out, std::size_t frames)
@@ -351,23 +332,11 @@ std::size_t OutputStream::fadeLastFrame(char* out, std::size_t frames, std::size
         m_tailFrom = rampDone;
     }
     const std::size_t span = m_rampFrames - m_tailFrom;
-    const int channels = m_format.channels;
-    for (std::size_t i = 0; i < frames; ++i) {
-        // Step 1 of the tail is the first frame after the last one heard.
-        const std::size_t step = rampDone + i + 1 - m_tailFrom;
-        const double gain = double(span - std::min(step, span)) / double(span);
-        char* frame = out + i * frameBytes;
-        std::memcpy(frame, m_lastFrame.data(), frameBytes);
-        if (m_format.type == SampleType::Int16) {
-            auto* samples = reinterpret_cast<std::int16_t*>(frame);
-            for (int c = 0; c < channels; ++c)
-                samples[c] = std::int16_t(std::lround(samples[c] * gain));
-        } else {
-            auto* samples = reinterpret_cast<float*>(frame);
-            for (int c = 0; c < channels; ++c)
-                samples[c] = float(samples[c] * gain);
-        }
-    }
+    for (std::size_t i = 0; i < frames; ++i)
+        std::memcpy(out + i * frameBytes, m_lastFrame.data(), frameBytes);
+    // Step 1 of the tail is the first frame after the last one heard.
+    gain::scale(m_format, out, frames,
+        [&](std::size_t i) { return gain::rampOut(rampDone + i + 1 - m_tailFrom, span); });
     return frames;
 }
 

@@ -45,8 +45,6 @@ public:
     // `offset` (a sink that rewrote what it held has played the curve so far).
     void glideVolume(float volume, std::size_t frames, std::size_t offset);
     float appliedVolume() const;
-    // The gain of the glide's frame `step` (0 the first), from `from` to `to`.
-    static float glideGain(float from, float to, std::size_t step, std::size_t frames);
     void setMetering(bool on);
     bool metering() const;
     std::vector<AudioQueueLevelMeterState> levels() const;

@@ -1,14 +1,13 @@
 #include "platform/audio/impl/ServerSink.h"
 
 #include "platform/audio/AudioSession.h"
+#include "platform/audio/impl/Gain.h"
+#include "platform/audio/impl/OutputStatistics.h"
 #include "platform/foundation/Diagnostic.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <pulse/context.h>
-#include <pulse/proplist.h>
-#include <pulse/stream.h>
 #include <pulse/timeval.h>
 #include <utility>
 
@@ -37,8 +36,6 @@ constexpr std::int64_t kSilenceMilliseconds = 10;
 // How long the first sound waits for a connection still being made, rather than
 // play its start to nowhere.
 constexpr std::uint64_t kWaitMicroseconds = 500 * 1000;
-// A sink paced by the clock while the server is away wakes this often.
-constexpr std::chrono::microseconds kClockPeriod { 250 * 1000 };
 // A stream that was cut off goes once its ramp and silence were surely heard.
 constexpr std::uint64_t kCloseAfterCutMicroseconds = 100 * 1000;
 // A server that does not say where it reads within this long is not waited for.
@@ -54,7 +51,8 @@ std::int64_t framesIn(std::int64_t milliseconds, int rate)
 ServerSink::ServerSink(std::shared_ptr<OutputStream> stream)
     : m_stream(std::move(stream))
     , m_frameBytes(std::size_t(m_stream->format().bytesPerFrame()))
-    , m_clock(m_stream->format().rate, kClockPeriod)
+    , m_history(
+          m_frameBytes, std::size_t(framesIn(kHistoryMilliseconds, m_stream->format().rate)) * m_frameBytes)
 {
     OutputLoop::Lock lock;
     OutputLoop& loop = OutputLoop::instance();
@@ -76,7 +74,8 @@ ServerSink::~ServerSink()
 bool ServerSink::done() const
 {
     OutputLoop::Lock lock;
-    return m_state == State::Closed;
+    // The clock sink does not say when it took the stream's last frame.
+    return m_state == State::Closed || (m_clockSink && m_clockSink->done());
 }
 
 void ServerSink::close()
@@ -88,6 +87,7 @@ void ServerSink::close()
     dropStream();
     loop.freeTimer(m_timer);
     m_timer = nullptr;
+    m_clockSink.reset();
     m_state = State::Closed;
 }
 
@@ -97,7 +97,9 @@ void ServerSink::serverReady(pa_context* context)
         return;
     OutputLoop::instance().freeTimer(m_timer);
     m_timer = nullptr;
-    m_clock.stop();
+    m_clockSink.reset();
+    if (m_stream->isFinished())
+        return close();
     openStream(context);
 }
 
@@ -122,15 +124,15 @@ void ServerSink::openStream(pa_context* context)
         return followClock();
     // As music, the server's policy may ask it to pause for a call (a cork
     // request), which reaches the audio session's interruption listener.
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
-    m_server = pa_stream_new_with_proplist(context, "Quorvale", &sampleFormat, nullptr, properties);
-    pa_proplist_free(properties);
+    const PulseProplist properties(pa_proplist_new());
+    pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, "music");
+    m_server.reset(
+        pa_stream_new_with_proplist(context, "Quorvale", &sampleFormat, nullptr, properties.get()));
     if (!m_server)
         return followClock();
-    pa_stream_set_state_callback(m_server, onStreamState, this);
-    pa_stream_set_write_callback(m_server, onWrite, this);
-    pa_stream_set_event_callback(m_server, onEvent, this);
+    pa_stream_set_state_callback(m_server.get(), onStreamState, this);
+    pa_stream_set_write_callback(m_server.get(), onWrite, this);
+    pa_stream_set_event_callback(m_server.get(), onEvent, this);
 
     // The server asks for more when half of its buffer has played. Without
     // latency adjustment it gives the device what is left over, twice the
@@ -148,8 +150,9 @@ void ServerSink::openStream(pa_context* context)
     // before it plays (its first refills are the slowest).
     attributes.prebuf = std::uint32_t(framesIn(100, format.rate) * frameBytes);
     attributes.fragsize = std::uint32_t(-1);
-    m_writeIndex = 0;
-    if (pa_stream_connect_playback(m_server, nullptr, &attributes, PA_STREAM_START_UNMUTED, nullptr, nullptr)
+    m_history.restart();
+    if (pa_stream_connect_playback(
+            m_server.get(), nullptr, &attributes, PA_STREAM_START_UNMUTED, nullptr, nullptr)
         < 0) {
         dropStream();
         return followClock();
@@ -159,16 +162,8 @@ void ServerSink::openStream(pa_context* context)
 
 void ServerSink::dropStream()
 {
-    if (m_timing) {
-        pa_operation_cancel(m_timing);
-        pa_operation_unref(m_timing);
-        m_timing = nullptr;
-    }
-    if (m_drain) {
-        pa_operation_cancel(m_drain);
-        pa_operation_unref(m_drain);
-        m_drain = nullptr;
-    }
+    cancel(m_timing);
+    cancel(m_drain);
     OutputLoop::instance().freeTimer(m_closeTimer);
     m_closeTimer = nullptr;
     m_finishing = Finishing::No;
@@ -180,14 +175,14 @@ void ServerSink::dropStream()
     }
     if (!m_server)
         return;
-    pa_stream_set_write_callback(m_server, nullptr, nullptr);
-    pa_stream_set_event_callback(m_server, nullptr, nullptr);
-    if (pa_stream_get_state(m_server) == PA_STREAM_CREATING) {
+    pa_stream_set_write_callback(m_server.get(), nullptr, nullptr);
+    pa_stream_set_event_callback(m_server.get(), nullptr, nullptr);
+    if (pa_stream_get_state(m_server.get()) == PA_STREAM_CREATING) {
         // A stream that the server is still making cannot be disconnected yet: it
         // would be made all the same and stay there, silent, for good. It goes as
         // soon as it is made, and the reference goes with it.
         pa_stream_set_state_callback(
-            m_server,
+            m_server.release(),
             [](pa_stream* stream, void*) {
                 const pa_stream_state_t state = pa_stream_get_state(stream);
                 if (state == PA_STREAM_READY) {
@@ -199,18 +194,20 @@ void ServerSink::dropStream()
             },
             nullptr);
     } else {
-        pa_stream_set_state_callback(m_server, nullptr, nullptr);
-        pa_stream_disconnect(m_server);
-        pa_stream_unref(m_server);
+        pa_stream_set_state_callback(m_server.get(), nullptr, nullptr);
+        pa_stream_disconnect(m_server.get());
+        m_server.reset();
     }
-    m_server = nullptr;
 }
 
+// While the server is away the stream is taken as the null sink takes it, at the
+// pace of the clock, and heard nowhere.
 void ServerSink::followClock()
 {
     m_state = State::Clock;
-    m_clock.stop();
-    onTick(this);
+    m_clockSink = std::make_unique<ClockSink>(m_stream, true, nullptr);
+    m_clockSink->wake();
+    finishIfDone();
 }
 
 void ServerSink::onStreamState(pa_stream* stream, void* self)
@@ -241,8 +238,7 @@ void ServerSink::onEvent(pa_stream* stream, const char* name, pa_proplist*, void
     const bool cork = std::strcmp(name, PA_STREAM_EVENT_REQUEST_CORK) == 0;
     if (!cork && std::strcmp(name, PA_STREAM_EVENT_REQUEST_UNCORK) != 0)
         return;
-    if (pa_operation* operation = pa_stream_cork(stream, cork ? 1 : 0, nullptr, nullptr))
-        pa_operation_unref(operation);
+    PulseOperation(pa_stream_cork(stream, cork ? 1 : 0, nullptr, nullptr)); // not waited for
     notifyAudioSessionInterruption(cork ? kAudioSessionBeginInterruption : kAudioSessionEndInterruption);
 }
 
@@ -254,7 +250,8 @@ void ServerSink::wake()
         fill();
         break;
     case State::Clock:
-        onTick(this);
+        m_clockSink->wake();
+        finishIfDone();
         break;
     case State::Waiting:
     case State::Opening:
@@ -271,46 +268,27 @@ void ServerSink::fill()
     if (m_state != State::Streaming || m_awaitingTiming)
         return;
     while (m_stream->isPlaying()) {
-        const std::size_t writable = pa_stream_writable_size(m_server);
+        const std::size_t writable = pa_stream_writable_size(m_server.get());
         if (writable == std::size_t(-1) || writable < m_frameBytes)
             break;
         void* data = nullptr;
         std::size_t bytes = writable;
-        if (pa_stream_begin_write(m_server, &data, &bytes) < 0 || !data)
+        if (pa_stream_begin_write(m_server.get(), &data, &bytes) < 0 || !data)
             break;
         const std::size_t frames = m_stream->pull(static_cast<char*>(data), bytes / m_frameBytes);
         if (frames == 0) {
-            pa_stream_cancel_write(m_server);
+            pa_stream_cancel_write(m_server.get());
             break;
         }
         const std::size_t written = frames * m_frameBytes;
-        remember(static_cast<const char*>(data), written);
-        if (pa_stream_write(m_server, data, written, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        m_history.keep(static_cast<const char*>(data), written);
+        if (pa_stream_write(m_server.get(), data, written, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             break;
-        m_writeIndex += std::int64_t(written);
+        m_history.advance(written);
         m_heardAnything = true;
         noteFramesHanded(frames);
     }
     finishIfDone();
-}
-
-void ServerSink::remember(const char* data, std::size_t bytes)
-{
-    // Made when the first sound is written: a stream that a quick tap replaced
-    // never needs it.
-    if (m_history.empty())
-        m_history.resize(std::size_t(framesIn(kHistoryMilliseconds, m_stream->format().rate)) * m_frameBytes);
-    const std::size_t size = m_history.size();
-    if (size == 0)
-        return;
-    std::size_t at = std::size_t(m_writeIndex % std::int64_t(size));
-    while (bytes > 0) {
-        const std::size_t n = std::min(bytes, size - at);
-        std::memcpy(m_history.data() + at, data, n);
-        data += n;
-        bytes -= n;
-        at = (at + n) % size;
-    }
 }
 
 // The stream's own ramp-out is taken and dropped: it would follow the server's
@@ -335,7 +313,7 @@ void ServerSink::cutOff()
         askWhereTheServerReads();
         break;
     case State::Clock:
-        m_clock.dropLead();
+        m_clockSink->cutOff();
         break;
     case State::Waiting:
     case State::Opening:
@@ -350,10 +328,10 @@ void ServerSink::askWhereTheServerReads()
 {
     if (m_awaitingTiming)
         return;
-    m_timing = pa_stream_update_timing_info(m_server, onTiming, this);
+    m_timing.reset(pa_stream_update_timing_info(m_server.get(), onTiming, this));
     m_awaitingTiming = m_timing != nullptr;
     if (!m_awaitingTiming)
-        onTiming(m_server, 0, this);
+        onTiming(m_server.get(), 0, this);
 }
 
 // A glide is heard from now: what the server holds is rewritten along the curve
@@ -361,6 +339,8 @@ void ServerSink::askWhereTheServerReads()
 void ServerSink::glide(float volume, std::size_t frames)
 {
     OutputLoop::Lock lock;
+    if (m_state == State::Clock)
+        return m_clockSink->glide(volume, frames);
     const float from = m_stream->appliedVolume();
     if (m_state != State::Streaming || !m_heardAnything || m_cutWanted || from <= 0.0f) {
         m_stream->glideVolume(volume, frames, 0);
@@ -373,10 +353,7 @@ void ServerSink::glide(float volume, std::size_t frames)
 void ServerSink::onTiming(pa_stream* stream, int success, void* self)
 {
     auto* sink = static_cast<ServerSink*>(self);
-    if (sink->m_timing) {
-        pa_operation_unref(sink->m_timing);
-        sink->m_timing = nullptr;
-    }
+    sink->m_timing.reset();
     sink->m_awaitingTiming = false;
     const bool cut = std::exchange(sink->m_cutWanted, false);
     const std::optional<Glide> glide = std::exchange(sink->m_glideWanted, std::nullopt);
@@ -399,8 +376,7 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
             sink->rewriteGlide(safeIndex(), *glide, safeIndex);
     } else if (cut) {
         // Without the position the whole buffer is given up: silence at once.
-        if (pa_operation* flush = pa_stream_flush(stream, nullptr, nullptr))
-            pa_operation_unref(flush);
+        PulseOperation(pa_stream_flush(stream, nullptr, nullptr)); // not waited for
         sink->m_heardAnything = false;
     } else if (glide) {
         sink->m_stream->glideVolume(glide->to, glide->frames, 0);
@@ -414,40 +390,18 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
 // after it is never played.
 void ServerSink::writeCutOff(std::int64_t index)
 {
-    const std::int64_t frameBytes = std::int64_t(m_frameBytes);
-    const std::int64_t oldest = std::max<std::int64_t>(0, m_writeIndex - std::int64_t(m_history.size()));
-    index = std::max(index, oldest);
-    index -= index % frameBytes;
+    index = m_history.keptFrom(index);
     m_heardAnything = false;
-    if (index >= m_writeIndex)
+    if (index >= m_history.writeIndex())
         return; // the server holds nothing more: it is silent already
     const OutputFormat& format = m_stream->format();
-    const std::int64_t rampFrames = std::max<std::int64_t>(1, std::int64_t(std::lround(format.rate * 0.005)));
-    const std::int64_t frames = std::min(rampFrames, (m_writeIndex - index) / frameBytes);
-    const std::int64_t silence = framesIn(kSilenceMilliseconds, format.rate);
-    std::vector<char> cut(std::size_t((frames + silence) * frameBytes), 0);
-    const std::size_t size = m_history.size();
-    for (std::int64_t i = 0; i < frames * frameBytes; ++i)
-        cut[std::size_t(i)] = m_history[std::size_t((index + i) % std::int64_t(size))];
-    for (std::int64_t i = 0; i < frames; ++i) {
-        const double gain = std::max(0.0, 1.0 - double(i + 1) / double(rampFrames));
-        char* frame = cut.data() + i * frameBytes;
-        for (int c = 0; c < format.channels; ++c) {
-            if (format.type == SampleType::Int16) {
-                std::int16_t sample;
-                std::memcpy(&sample, frame + 2 * c, 2);
-                sample = std::int16_t(std::lround(sample * gain));
-                std::memcpy(frame + 2 * c, &sample, 2);
-            } else {
-                float sample;
-                std::memcpy(&sample, frame + 4 * c, 4);
-                sample = float(sample * gain);
-                std::memcpy(frame + 4 * c, &sample, 4);
-            }
-        }
-    }
-    if (pa_stream_write(m_server, cut.data(), cut.size(), nullptr, index, PA_SEEK_ABSOLUTE) == 0)
-        m_writeIndex = index + std::int64_t(cut.size());
+    const std::size_t rampFrames = gain::rampFrames(format.rate);
+    std::vector<char> cut = m_history.since(index, rampFrames * m_frameBytes);
+    gain::scale(format, cut.data(), cut.size() / m_frameBytes,
+        [&](std::size_t i) { return gain::rampOut(i + 1, rampFrames); });
+    cut.resize(cut.size() + std::size_t(framesIn(kSilenceMilliseconds, format.rate)) * m_frameBytes, 0);
+    if (pa_stream_write(m_server.get(), cut.data(), cut.size(), nullptr, index, PA_SEEK_ABSOLUTE) == 0)
+        m_history.endAt(index + std::int64_t(cut.size()));
 }
 
 // Rewrites what the server holds from the index on along the glide's curve (the
@@ -456,53 +410,29 @@ void ServerSink::writeCutOff(std::int64_t index)
 void ServerSink::rewriteGlide(
     std::int64_t index, const Glide& glide, const std::function<std::int64_t()>& safeIndexNow)
 {
-    const std::int64_t frameBytes = std::int64_t(m_frameBytes);
-    const std::int64_t oldest = std::max<std::int64_t>(0, m_writeIndex - std::int64_t(m_history.size()));
-    index = std::max(index, oldest);
-    index -= index % frameBytes;
-    const std::int64_t held = std::max<std::int64_t>(0, (m_writeIndex - index) / frameBytes);
+    index = m_history.keptFrom(index);
+    std::vector<char> rewritten = m_history.since(index);
+    const std::size_t held = rewritten.size() / m_frameBytes;
     if (held == 0) {
         m_stream->glideVolume(glide.to, glide.frames, 0);
         return;
     }
-    const OutputFormat& format = m_stream->format();
-    std::vector<char> rewritten(std::size_t(held * frameBytes));
-    const std::size_t size = m_history.size();
-    for (std::size_t i = 0; i < rewritten.size(); ++i)
-        rewritten[i] = m_history[std::size_t((index + std::int64_t(i)) % std::int64_t(size))];
-    for (std::int64_t i = 0; i < held; ++i) {
-        const double gain
-            = OutputStream::glideGain(glide.from, glide.to, std::size_t(i), glide.frames) / glide.from;
-        char* frame = rewritten.data() + i * frameBytes;
-        for (int c = 0; c < format.channels; ++c) {
-            if (format.type == SampleType::Int16) {
-                std::int16_t sample;
-                std::memcpy(&sample, frame + 2 * c, 2);
-                sample = std::int16_t(std::clamp(std::lround(sample * gain), -32768L, 32767L));
-                std::memcpy(frame + 2 * c, &sample, 2);
-            } else {
-                float sample;
-                std::memcpy(&sample, frame + 4 * c, 4);
-                sample = float(sample * gain);
-                std::memcpy(frame + 4 * c, &sample, 4);
-            }
-        }
-    }
+    gain::scale(m_stream->format(), rewritten.data(), held, [&](std::size_t i) {
+        return double(gain::glide(glide.from, glide.to, i, glide.frames) / glide.from);
+    });
     // Making the curve took time (a slow machine, a sanitizer): the server has read
     // on, and the frames it has reached meanwhile are heard as they were. The
     // curve keeps its start; its first frames differ from the old ones by less
     // than a part in a thousand.
     std::int64_t skip = std::clamp<std::int64_t>(safeIndexNow() - index, 0, std::int64_t(rewritten.size()));
-    skip -= skip % frameBytes;
+    skip -= skip % std::int64_t(m_frameBytes);
     const char* from = rewritten.data() + skip;
     const std::size_t bytes = rewritten.size() - std::size_t(skip);
     // The rewritten sound is kept as written, for a cut-off during the glide.
-    const std::int64_t end = m_writeIndex;
-    m_writeIndex = index + skip;
-    remember(from, bytes);
-    m_writeIndex = end;
-    if (bytes > 0 && pa_stream_write(m_server, from, bytes, nullptr, index + skip, PA_SEEK_ABSOLUTE) == 0)
-        m_stream->glideVolume(glide.to, glide.frames, std::size_t(held));
+    m_history.keepAt(index + skip, from, bytes);
+    if (bytes > 0
+        && pa_stream_write(m_server.get(), from, bytes, nullptr, index + skip, PA_SEEK_ABSOLUTE) == 0)
+        m_stream->glideVolume(glide.to, glide.frames, held);
     else
         m_stream->glideVolume(glide.to, glide.frames, 0);
 }
@@ -510,10 +440,7 @@ void ServerSink::rewriteGlide(
 void ServerSink::onDrained(pa_stream*, int, void* self)
 {
     auto* sink = static_cast<ServerSink*>(self);
-    if (sink->m_drain) {
-        pa_operation_unref(sink->m_drain);
-        sink->m_drain = nullptr;
-    }
+    sink->m_drain.reset();
     sink->close();
 }
 
@@ -533,7 +460,7 @@ void ServerSink::finishIfDone()
 {
     if (m_state == State::Closed || !m_stream->isFinished())
         return;
-    if (m_state != State::Streaming || m_writeIndex == 0)
+    if (m_state != State::Streaming || m_history.writeIndex() == 0)
         return close();
     if (m_awaitingTiming)
         return closeAfter(Finishing::AwaitingCut, kCutAnswerMicroseconds);
@@ -542,7 +469,7 @@ void ServerSink::finishIfDone()
     if (!m_heardAnything)
         return closeAfter(Finishing::CutOff, kCloseAfterCutMicroseconds);
     // Draining also starts a stream that never held enough to start by itself.
-    m_drain = pa_stream_drain(m_server, onDrained, this);
+    m_drain.reset(pa_stream_drain(m_server.get(), onDrained, this));
     if (!m_drain)
         return close();
     closeAfter(Finishing::Draining, std::uint64_t(kServerBufferMilliseconds + 1000) * 1000);
@@ -567,36 +494,6 @@ void ServerSink::onWaitOver(void* self)
     sink->m_timer = nullptr;
     if (sink->m_state == State::Waiting)
         sink->followClock();
-}
-
-// Paced by the clock while the server is away: the stream's samples are taken as
-// a device would take them, and heard nowhere.
-void ServerSink::onTick(void* self)
-{
-    auto* sink = static_cast<ServerSink*>(self);
-    if (sink->m_state != State::Clock)
-        return;
-    OutputLoop& loop = OutputLoop::instance();
-    if (!sink->m_stream->isPlaying()) {
-        sink->m_clock.stop();
-        loop.freeTimer(sink->m_timer);
-        sink->m_timer = nullptr;
-        sink->finishIfDone();
-        return;
-    }
-    const std::size_t due = sink->m_clock.due();
-    if (due > 0) {
-        if (sink->m_scratch.size() < due * sink->m_frameBytes)
-            sink->m_scratch.resize(due * sink->m_frameBytes);
-        noteFramesHanded(sink->m_stream->pull(sink->m_scratch.data(), due));
-        sink->m_clock.taken(due);
-    }
-    const auto period = std::uint64_t(kClockPeriod.count());
-    if (sink->m_timer)
-        loop.restartTimer(sink->m_timer, period);
-    else
-        sink->m_timer = loop.newTimer(period, onTick, sink);
-    sink->finishIfDone();
 }
 
 } // namespace audio

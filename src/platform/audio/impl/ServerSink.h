@@ -1,17 +1,16 @@
 #pragma once
 
+#include "platform/audio/impl/ClockSink.h"
 #include "platform/audio/impl/OutputLoop.h"
-#include "platform/audio/impl/PaceClock.h"
+#include "platform/audio/impl/PulseHandles.h"
+#include "platform/audio/impl/ServerHistory.h"
 #include "platform/audio/impl/Sink.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
-
-struct pa_operation;
-struct pa_proplist;
-struct pa_stream;
 
 namespace audio {
 
@@ -21,9 +20,9 @@ namespace audio {
 // so that the program wakes about once a second while a sound loops and a stalled
 // main thread is not heard. What it wrote is kept until heard, so that a cut-off
 // can overwrite the server's buffer from just past its read position with the
-// ramp-out of what is there. While the server is away the sink follows the clock
-// (buffers keep coming back), and the stream moves back to the server on its own,
-// going on from where the queue is, once the server returns.
+// ramp-out of what is there. While the server is away a clock sink takes the
+// stream (buffers keep coming back), and the stream moves back to the server on
+// its own, going on from where the queue is, once the server returns.
 class ServerSink final : public Sink, private ServerClient {
 public:
     explicit ServerSink(std::shared_ptr<OutputStream> stream);
@@ -37,7 +36,7 @@ public:
 private:
     enum class State {
         Waiting, // for the connection, briefly, so that the first sound is not lost
-        Clock, // the server is away: paced by the clock, heard nowhere
+        Clock, // the server is away: the clock sink takes the stream, heard nowhere
         Opening, // the server stream is being made
         Streaming,
         Closed,
@@ -50,7 +49,6 @@ private:
     void followClock();
     void fill();
     void discardRamp();
-    void remember(const char* data, std::size_t bytes);
     void askWhereTheServerReads();
     void writeCutOff(std::int64_t readIndex);
     struct Glide;
@@ -66,7 +64,6 @@ private:
     static void onEvent(pa_stream* stream, const char* name, pa_proplist* properties, void* self);
     static void onTiming(pa_stream* stream, int success, void* self);
     static void onDrained(pa_stream* stream, int success, void* self);
-    static void onTick(void* self);
     static void onWaitOver(void* self);
     static void onCloseTime(void* self);
 
@@ -74,13 +71,13 @@ private:
     const std::shared_ptr<OutputStream> m_stream;
     const std::size_t m_frameBytes;
     State m_state = State::Waiting;
-    pa_stream* m_server = nullptr;
-    pa_operation* m_timing = nullptr;
-    pa_operation* m_drain = nullptr;
-    pa_time_event* m_timer = nullptr; // the clock's tick, or a wait
+    PulseStream m_server;
+    PulseOperation m_timing;
+    PulseOperation m_drain;
+    pa_time_event* m_timer = nullptr; // the wait for a connection
     pa_time_event* m_closeTimer = nullptr;
     Finishing m_finishing = Finishing::No;
-    PaceClock m_clock;
+    std::unique_ptr<ClockSink> m_clockSink; // while the server is away
     // A cut-off or a glide waits for the server to say where it reads; meanwhile
     // nothing is written.
     bool m_awaitingTiming = false;
@@ -92,10 +89,7 @@ private:
     };
     std::optional<Glide> m_glideWanted;
     bool m_heardAnything = false;
-    // What was written, by its index in the server stream (bytes), kept about as
-    // long as the server holds it.
-    std::vector<char> m_history;
-    std::int64_t m_writeIndex = 0;
+    ServerHistory m_history;
     std::vector<char> m_scratch;
 };
 

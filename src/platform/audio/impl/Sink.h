@@ -36,20 +36,7 @@ public:
     virtual bool done() const = 0;
 };
 
+// Makes a queue's sink for its stream; a queue is given one when it is made.
 using SinkFactory = std::function<std::shared_ptr<Sink>(std::shared_ptr<OutputStream>)>;
-
-// The sink that the queues made from now on play into (tests put a fake in place).
-void setSinkFactory(SinkFactory factory);
-std::shared_ptr<Sink> makeSink(std::shared_ptr<OutputStream> stream);
-
-// Keeps a disposed queue's sink until it is done, so that a ramp-out or a play-out
-// is heard to its end; sinks that are done are let go on the next call.
-void retireSink(std::shared_ptr<Sink> sink);
-int liveRetiredSinks();
-
-// Counted by every sink for benchmarks and diagnostics (not for tests).
-void noteFramesHanded(std::size_t frames);
-void noteServerStream();
-void noteServerFallback();
 
 } // namespace audio

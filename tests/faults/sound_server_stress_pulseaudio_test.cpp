@@ -42,14 +42,7 @@ int countEntries(const QString& directory)
 // pactl's answer, or an empty text when it could not reach the server.
 QString pactl(const PulseServer& server, const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SERVER"), server.address());
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("pactl"), arguments);
-    if (!process.waitForFinished(5000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return server.runTool(QStringLiteral("pactl"), arguments);
 }
 
 class SoundServerStress : public ScreensTest {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sndfile.h>
@@ -75,6 +76,21 @@ protected:
         player->stop();
         player.reset();
     }
+    void loopedFor(const QString& path, double& seconds, const std::function<void()>& meanwhile);
+    // A tap while another sound plays, as a user taps from one sound to the next:
+    // a sound plays for 0.4 s, then `path` is tapped in its place, and the clock
+    // starts at that tap.
+    void tapWhileAnotherPlays(const QString& path, QElapsedTimer& clock)
+    {
+        const QString before = dir.filePath(QStringLiteral("before.wav"));
+        ASSERT_TRUE(
+            writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
+        play(before);
+        QTest::qWait(400);
+        stopPlayer();
+        clock.start();
+        play(path);
+    }
 
     static inline std::unique_ptr<PulseServer> server;
     static inline bool started = false;
@@ -118,6 +134,24 @@ std::size_t loopedSamples(const std::vector<std::int16_t>& recorded, std::size_t
     while (start + i < recorded.size() && recorded[start + i] == file[(inFile + i) % file.size()])
         ++i;
     return i;
+}
+
+// Plays the file while `meanwhile` runs, records the server, and says for how
+// many seconds from the file's first frame on the recording repeats the file bit
+// for bit.
+void PulseSinkTest::loopedFor(const QString& path, double& seconds, const std::function<void()>& meanwhile)
+{
+    const std::vector<std::int16_t> file = shortsOf(path);
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    play(path);
+    meanwhile();
+    stopPlayer();
+    QTest::qWait(500);
+    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
+    const std::size_t start = soundStart(recorded, file);
+    ASSERT_LT(start, recorded.size()) << "the sound was not found";
+    seconds = double(loopedSamples(recorded, start, file)) / 2 / 44100;
 }
 
 TEST_F(PulseSinkTest, LoopingWavRecordedFromTheServerMatchesTheFileAcrossTheJoints)
@@ -207,15 +241,8 @@ TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
     const std::vector<std::int16_t> file = shortsOf(path);
     auto recorder = server->record();
     ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
-    // A tap while another sound plays, as a user taps from one sound to the next.
-    const QString before = dir.filePath(QStringLiteral("before.wav"));
-    ASSERT_TRUE(writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
-    play(before);
-    QTest::qWait(400);
-    stopPlayer();
     QElapsedTimer clock;
-    clock.start();
-    play(path);
+    ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, clock));
     QTest::qWait(1500);
     const qint64 stoppedAt = clock.nsecsElapsed();
     stopPlayer();
@@ -255,22 +282,13 @@ TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
 // the server is bit for bit the file, pass after pass, through the stall.
 TEST_F(PulseSinkTest, AMainThreadStallOfOverASecondLeavesNoGap)
 {
-    const std::size_t frames = 44100 * 3 / 10 + 7;
-    const QString path = makeWav("loop.wav", frames);
-    const std::vector<std::int16_t> file = shortsOf(path);
-    auto recorder = server->record();
-    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
-    play(path);
-    QTest::qWait(700);
-    CFRunLoopGetCurrent()->perform([] { QThread::msleep(1200); });
-    QTest::qWait(1300 + 700);
-    stopPlayer();
-    QTest::qWait(500);
-    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
-
-    const std::size_t start = soundStart(recorded, file);
-    ASSERT_LT(start, recorded.size()) << "the sound was not found";
-    const double loopedSeconds = double(loopedSamples(recorded, start, file)) / 2 / 44100;
+    const QString path = makeWav("loop.wav", 44100 * 3 / 10 + 7);
+    double loopedSeconds = 0;
+    ASSERT_NO_FATAL_FAILURE(loopedFor(path, loopedSeconds, [] {
+        QTest::qWait(700);
+        CFRunLoopGetCurrent()->perform([] { QThread::msleep(1200); });
+        QTest::qWait(1300 + 700);
+    }));
     EXPECT_GT(loopedSeconds, 2.4) << "the loop broke off after " << loopedSeconds << " s";
 }
 
@@ -279,18 +297,8 @@ TEST_F(PulseSinkTest, AMainThreadStallOfOverASecondLeavesNoGap)
 TEST_F(PulseSinkTest, AVeryShortLoopRepeatsWithoutGaps)
 {
     const QString path = makeWav("click.wav", 64);
-    const std::vector<std::int16_t> file = shortsOf(path);
-    auto recorder = server->record();
-    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
-    play(path);
-    QTest::qWait(1200);
-    stopPlayer();
-    QTest::qWait(500);
-    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
-
-    const std::size_t start = soundStart(recorded, file);
-    ASSERT_LT(start, recorded.size()) << "the sound was not found";
-    const double loopedSeconds = double(loopedSamples(recorded, start, file)) / 2 / 44100;
+    double loopedSeconds = 0;
+    ASSERT_NO_FATAL_FAILURE(loopedFor(path, loopedSeconds, [] { QTest::qWait(1200); }));
     EXPECT_GT(loopedSeconds, 1.0) << "the loop broke off after " << loopedSeconds << " s";
 }
 
@@ -360,12 +368,7 @@ void noteInterruption(void*, UInt32 state)
 TEST_F(PulseSinkTest, ACorkRequestReachesTheAudioSessionsInterruptionListener)
 {
     const auto pactl = [&](const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral("pactl"), arguments);
-        return process.waitForFinished(5000) && process.exitCode() == 0;
+        return !server->runTool(QStringLiteral("pactl"), arguments).isNull();
     };
     if (!pactl({ "load-module", "module-role-cork" }))
         GTEST_SKIP() << "the server has no module-role-cork";
@@ -374,15 +377,11 @@ TEST_F(PulseSinkTest, ACorkRequestReachesTheAudioSessionsInterruptionListener)
     play(makeWav("music.wav", 44100 * 3));
     QTest::qWait(300);
 
-    QProcess call;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PULSE_SERVER"), server->address());
-    call.setProcessEnvironment(environment);
-    call.start(QStringLiteral("paplay"),
+    const std::unique_ptr<QProcess> call = server->startTool(QStringLiteral("paplay"),
         { QStringLiteral("--property=media.role=phone"), makeWav("call.wav", 44100 / 2) });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !interruptions.empty(); }, 5000)) << "no interruption began";
     EXPECT_EQ(interruptions.front(), kAudioSessionBeginInterruption);
-    ASSERT_TRUE(call.waitForFinished(10000));
+    ASSERT_TRUE(call->waitForFinished(10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return interruptions.size() >= 2; }, 5000))
         << "the interruption never ended";
     EXPECT_EQ(interruptions[1], kAudioSessionEndInterruption);
@@ -402,15 +401,8 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
     const std::vector<std::int16_t> file = shortsOf(path);
     auto recorder = server->record();
     ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
-    // A tap while another sound plays, as in the stop's test.
-    const QString before = dir.filePath(QStringLiteral("before.wav"));
-    ASSERT_TRUE(writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
-    play(before);
-    QTest::qWait(400);
-    stopPlayer();
     QElapsedTimer clock;
-    clock.start();
-    play(path);
+    ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, clock));
     QTest::qWait(1200);
     const double askedAt = double(clock.nsecsElapsed()) / 1e6;
     AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_VolumeRampTime, 1.0f);
@@ -422,31 +414,34 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
 
     const std::size_t start = soundStart(recorded, file, 441);
     ASSERT_LT(start, recorded.size()) << "the sound was not found";
-    // The first frames of the curve differ from the file by less than rounding:
-    // the curve's start is where it fits the recording best, up to 0.1 s before
-    // the first sample that differs.
+    // The first frames of the curve differ from the file by less than rounding,
+    // and a slow machine leaves its first milliseconds as they were: the glide is
+    // found by the rest of its curve, its start where the curve from 50 ms on fits
+    // the recording best, up to 0.1 s before the first sample that differs.
     const std::size_t unchanged = 2 * 441 + loopedSamples(recorded, start + 2 * 441, file, 2 * 441);
-    const auto worstError = [&](std::size_t glideStart) {
+    const auto worstError = [&](std::size_t glideStart, std::size_t fromStep) {
         double worst = 0;
-        for (std::size_t step = 0; step < 44100 && glideStart + 2 * step + 1 < recorded.size(); step += 97) {
+        for (std::size_t step = fromStep; step < 44100 && glideStart + 2 * step + 1 < recorded.size();
+             step += 97) {
             const double gain = std::cos(double(step + 1) / 44100.0 * 1.5707963267948966);
             const double expected = file[(glideStart - start + 2 * step) % file.size()] * gain;
             worst = std::max(worst, std::abs(recorded[glideStart + 2 * step] - expected));
         }
         return worst;
     };
+    const std::size_t fitFrom = 2205;
     std::size_t glideStart = start + unchanged / 2 * 2;
-    double best = worstError(glideStart);
+    double best = worstError(glideStart, fitFrom);
     for (std::size_t back = 1; back < 4410 && back * 2 <= unchanged; ++back) {
-        const double error = worstError(start + unchanged / 2 * 2 - 2 * back);
+        const double error = worstError(start + unchanged / 2 * 2 - 2 * back, fitFrom);
         if (error < best) {
             best = error;
             glideStart = start + unchanged / 2 * 2 - 2 * back;
         }
     }
-    // Within rounding; a slow machine leaves its first milliseconds as they were,
-    // less than a part in a thousand above the curve.
-    EXPECT_LE(best, 1.0 + 32768 * 1e-3) << "the sound does not follow the curve";
+    // The whole curve within rounding; what a slow machine left as it was, less
+    // than a part in a thousand above the curve.
+    EXPECT_LE(worstError(glideStart, 0), 1.0 + 32768 * 1e-3) << "the sound does not follow the curve";
     const double heardFor = double(glideStart - start) / 2 / 44.1;
     // Heard as soon after it was asked for as the sound was after its tap, or
     // sooner (PipeWire starts a sound a graph cycle late, 10-20 ms here).

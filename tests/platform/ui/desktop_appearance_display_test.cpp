@@ -277,4 +277,4 @@ TEST(AppearanceScheme, AFixedChoiceIsKeptAndAPictureShowsItsDarkVariantOnlyInThe
 
 } // namespace
 
-#include "desktop_appearance_test.moc"
+#include "desktop_appearance_display_test.moc"

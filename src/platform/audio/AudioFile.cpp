@@ -1,5 +1,6 @@
 #include "platform/audio/AudioFile.h"
 
+#include "platform/audio/impl/CompressedFileReader.h"
 #include "platform/audio/impl/HandleRegistry.h"
 #include "platform/audio/impl/Mp3FileReader.h"
 #include "platform/audio/impl/WavFileReader.h"
@@ -41,6 +42,12 @@ std::unique_ptr<AudioFileReader> openAudioFileReader(const QString& path, OSStat
         && std::memcmp(head + 8, "WAVE", 4) == 0;
     if (riff)
         return WavFileReader::open(fd, status);
+    // FLAC and Ogg (Vorbis or Opus inside) name themselves too; libsndfile decodes
+    // them, and an Ogg stream of another codec is refused there.
+    if (got >= 4 && std::memcmp(head, "fLaC", 4) == 0)
+        return CompressedFileReader::open(fd, kAudioFileFLACType, status);
+    if (got >= 4 && std::memcmp(head, "OggS", 4) == 0)
+        return CompressedFileReader::open(fd, kAudioFileOggType, status);
     return Mp3FileReader::open(fd, status);
 }
 

@@ -77,11 +77,14 @@ protected:
         player.reset();
     }
     void loopedFor(const QString& path, double& seconds, const std::function<void()>& meanwhile);
-    // A tap while another sound plays, as a user taps from one sound to the next:
-    // a sound plays for 0.4 s, then `path` is tapped in its place, and the clock
-    // starts at that tap.
-    void tapWhileAnotherPlays(const QString& path, QElapsedTimer& clock)
+    // A tap while another sound plays, as a user taps from one sound to the next,
+    // recorded from before the first: a sound plays for 0.4 s, then `path` is
+    // tapped in its place, and the clock starts at that tap.
+    void tapWhileAnotherPlays(
+        const QString& path, std::unique_ptr<PulseServer::Recorder>& recorder, QElapsedTimer& clock)
     {
+        recorder = server->record();
+        ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
         const QString before = dir.filePath(QStringLiteral("before.wav"));
         ASSERT_TRUE(
             writeWav(before, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 2)));
@@ -239,10 +242,9 @@ TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
 {
     const QString path = makeWav("long.wav", 44100 * 4);
     const std::vector<std::int16_t> file = shortsOf(path);
-    auto recorder = server->record();
-    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    std::unique_ptr<PulseServer::Recorder> recorder;
     QElapsedTimer clock;
-    ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, clock));
+    ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, recorder, clock));
     QTest::qWait(1500);
     const qint64 stoppedAt = clock.nsecsElapsed();
     stopPlayer();
@@ -399,10 +401,9 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
 {
     const QString path = makeWav("long.wav", 44100 * 5);
     const std::vector<std::int16_t> file = shortsOf(path);
-    auto recorder = server->record();
-    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    std::unique_ptr<PulseServer::Recorder> recorder;
     QElapsedTimer clock;
-    ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, clock));
+    ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, recorder, clock));
     QTest::qWait(1200);
     const double askedAt = double(clock.nsecsElapsed()) / 1e6;
     AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_VolumeRampTime, 1.0f);

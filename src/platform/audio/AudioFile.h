@@ -6,8 +6,8 @@
 // Audio file service: opens a sound file, tells its data format and reads it packet
 // by packet. What kind of file it is comes from its content, never from its name or
 // the type hint: WAV (RIFF, RIFX, RF64, WAVE_FORMAT_EXTENSIBLE) is read through
-// libsndfile, FLAC and Ogg Vorbis or Opus decoded by libsndfile, MP3 through
-// libmpg123.
+// libsndfile, FLAC (an ID3v2 tag in front allowed) and Ogg Vorbis or Opus decoded
+// by libsndfile, MP3 through libmpg123.
 //
 // A handle stays valid until AudioFileClose; a closed or unknown handle makes every
 // call fail with kAudioFileNotOpenError, never touch freed memory.

@@ -164,6 +164,23 @@ TEST_F(CompressedFileTest, FlacGivesItsSamplesExactlyAtItsOwnDepth)
     }
 }
 
+// Some taggers put an ID3v2 tag in front of FLAC: the file is still FLAC, with the
+// same samples.
+TEST_F(CompressedFileTest, AnId3TagInFrontOfFlacIsSkipped)
+{
+    const QString plain = file("plain.flac");
+    ASSERT_TRUE(writeInts(plain, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, integerSignal(5000, 2, 16)));
+    const QByteArray frame = QByteArray("TIT2\0\0\0\x05\0\0\0Rain", 15);
+    const QByteArray tag = QByteArray("ID3\x03\0\0\0\0\0", 9) + char(frame.size()) + frame;
+    const QString tagged = file("tagged.flac");
+    ASSERT_TRUE(writeFile(tagged, tag + fileContents(plain)));
+
+    Opened open(tagged);
+    ASSERT_EQ(open.status, noErr);
+    EXPECT_EQ(open.property(kAudioFilePropertyFileFormat), kAudioFileFLACType);
+    EXPECT_TRUE(open.readAll() == Opened(plain).readAll());
+}
+
 struct LossyCase {
     const char* name;
     const char* file;

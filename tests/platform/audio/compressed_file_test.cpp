@@ -274,6 +274,23 @@ TEST_F(CompressedFileTest, DamagedFilesAreRefusedOrEndWhereTheyStopDecoding)
         inputs.push_back({ overwritten, false, false });
         inputs.push_back({ bytes.left(4) + noise(20000), false, true });
         inputs.push_back({ bytes.left(100) + noise(20000), false, false });
+        if ((kind.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC) {
+            // Found by the fuzz target: a stream that claims 400 frames, decodes none
+            // from its start, and yet lets libsndfile seek to frame 1 and decode there.
+            inputs.push_back({ QByteArray::fromHex("664c614300000022100010000000c70000c701f40070000001902ded4"
+                                                   "a94218f6d29cbf472c17e89c4a6840000282000"
+                                                   "00007265666572656e6365206c6962464c414320312e342e322032303"
+                                                   "2323130323200005100fff8740200018fb848fe"
+                                                   "1529383c52ae583ee600c28c51123111aee2853c423817412d2341658"
+                                                   "82198131074a14622106c0226d053f022fb1082"
+                                                   "34c211de11726c817f05d96c092d40441c58ae18415ac4118a5b0421b"
+                                                   "04e9047c089ef04c2b96290922cc4c2790b4462"
+                                                   "d6526d02fd8821a0a92d18b05bf08850322b2d684b49090a4d48a2984"
+                                                   "30985182c59c2418a08f082ec958449b13c104f"
+                                                   "4c26223d09f041279304a34e811c124f12c584653224d04853b409198"
+                                                   "2c287429086110d324c2ad0b0562ae7dd"),
+                false, false });
+        }
 
         const qsizetype descriptorsBefore = openDescriptors();
         for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -289,6 +306,15 @@ TEST_F(CompressedFileTest, DamagedFilesAreRefusedOrEndWhereTheyStopDecoding)
             const QByteArray got = open.readAll();
             // What decodes is never more than the whole file's sound.
             EXPECT_LE(got.size(), decoded.size());
+            // Where reading ended the file ends: nothing beyond it, even where
+            // libsndfile could seek on and decode again.
+            const UInt32 bound = open.property(kAudioFilePropertyPacketSizeUpperBound);
+            std::vector<char> room(bound);
+            const SInt64 past = SInt64(got.size() / bound) + 1;
+            UInt32 count = 1;
+            UInt32 read = 0;
+            AudioFileReadPackets(open.id, false, &read, nullptr, past, &count, room.data());
+            EXPECT_EQ(count, 0u) << "read at " << past;
             if (inputs[i].cut) {
                 EXPECT_TRUE(got == decoded.left(got.size()))
                     << "a cut file gives other samples than its start";

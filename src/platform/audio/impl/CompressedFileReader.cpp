@@ -152,13 +152,12 @@ OSStatus CompressedFileReader::readPackets(
     const sf_count_t got = decode(out, frames);
     if (got <= 0) {
         // The file says it goes on but decodes no further (cut short, or damaged
-        // here): it ends here, so a loop repeats the part that decodes.
+        // here): it ends here, so a loop repeats the part that decodes, and no later
+        // read finds frames beyond it (libsndfile can seek past such a place and
+        // decode again there).
         m_position = -1;
-        if (first > 0) {
-            m_frames = first;
-            return kAudioFileEndOfFileError;
-        }
-        return kAudioFileInvalidFileError;
+        m_frames = first;
+        return first > 0 ? kAudioFileEndOfFileError : kAudioFileInvalidFileError;
     }
     m_position += got;
     count = UInt32(got);

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioOutput.h"
+#include "platform/desktop/DesktopAppearance.h"
 #include "platform/desktop/MediaKeys.h"
 #include "platform/foundation/Container.h"
 #include "platform/foundation/Diagnostic.h"
@@ -7,7 +8,6 @@
 #include "platform/foundation/SingleInstance.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/ui/ClassRegistry.h"
-#include "platform/ui/DesktopAppearance.h"
 #include "platform/ui/ScreenCapture.h"
 #include "platform/ui/UIApplication.h"
 #include "system/screens/RootViewController.h"
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     // The toolkit's scope for everything that follows, as the application loop's.
     QApplication application(argc, argv);
     instance.onRaiseRequest(showWindows);
-    ui::startAppearance(options.appearance);
+    desktop::startAppearance(options.appearance);
     if (options.capture)
         audio::useCaptureSink(*options.capture);
     foundation::provisionContainer(foundation::NSHomeDirectory(), foundation::bundledApplicationDirectory());

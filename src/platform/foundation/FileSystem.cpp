@@ -1,6 +1,7 @@
 #include "platform/foundation/FileSystem.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
@@ -162,23 +163,26 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
-// Copies what can be read from one descriptor to the other; answers whether all of
-// it was read and written.
-bool copyContents(int in, int out)
+} // namespace
+
+bool copyFileContents(int in, int out, std::optional<qint64> size, const std::function<bool()>& goOn)
 {
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n == 0)
-            return true;
+    for (qint64 left = size.value_or(qint64(sizeof buffer)); left > 0;) {
+        if (goOn && !goOn())
+            return false;
+        const ssize_t n = ::read(in, buffer, size_t(std::min<qint64>(left, qint64(sizeof buffer))));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 || !writeAll(out, buffer, static_cast<size_t>(n)))
+        if (n == 0 && !size)
+            return true;
+        if (n <= 0 || !writeAll(out, buffer, static_cast<size_t>(n)))
             return false;
+        if (size)
+            left -= n;
     }
+    return true;
 }
-
-} // namespace
 
 bool copyItemAtPath_toPath(const QString& source, const QString& destination)
 {
@@ -200,7 +204,7 @@ bool copyItemAtPath_toPath(const QString& source, const QString& destination)
     }
     // The copy reaches the disk before it takes its name, so a power cut never
     // leaves a named file without its bytes.
-    bool ok = copyContents(in, out) && ::fchmod(out, 0644) == 0 && ::fdatasync(out) == 0;
+    bool ok = copyFileContents(in, out, std::nullopt) && ::fchmod(out, 0644) == 0 && ::fdatasync(out) == 0;
     if (::close(out) != 0)
         ok = false;
     ::close(in);
@@ -220,6 +224,28 @@ OptionalText makeTemporaryFileBeside(const QString& path)
         return std::nullopt;
     ::close(fd);
     return fileNameFromBytes(pattern);
+}
+
+int removeTemporaryFilesBeside(const QString& path)
+{
+    struct stat placed { };
+    if (path.isEmpty() || ::lstat(nativePath(path).constData(), &placed) != 0 || !S_ISREG(placed.st_mode))
+        return 0;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString directory = path.left(slash + 1);
+    // mkostemp puts six letters or digits in place of XXXXXX.
+    const QRegularExpression temporary(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$")
+                                           .arg(QRegularExpression::escape(path.mid(slash + 1))));
+    int removed = 0;
+    for (const QString& name : directoryContentsAtPath(directory.isEmpty() ? QStringLiteral(".") : directory)
+                                   .value_or(QStringList())) {
+        struct stat info { };
+        const QByteArray entry = nativePath(directory + name);
+        if (temporary.match(name).hasMatch() && ::lstat(entry.constData(), &info) == 0
+            && S_ISREG(info.st_mode) && ::unlink(entry.constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 bool placeFileAtFreePath(const QString& temporary, const QString& destination)

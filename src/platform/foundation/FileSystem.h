@@ -3,6 +3,7 @@
 #include "platform/foundation/Text.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Files and directories, as the system relies on them. Paths are texts; names go
@@ -40,10 +41,24 @@ bool fileExistsAtPath(const QString& path);
 // when one is there (another process was faster), the copy fails and is removed.
 bool copyItemAtPath_toPath(const QString& source, const QString& destination);
 
+// Copies one open file to another, in pieces, asking `goOn` before each piece
+// (when given): to its end, or only its first `size` bytes, beyond which nothing
+// is read, so that a source that never ends is read no further than it said it
+// was long (a source that ends sooner fails). Answers whether all was copied.
+bool copyFileContents(int in, int out, std::optional<qint64> size, const std::function<bool()>& goOn = {});
+
 // A new empty file beside a path, under a hidden temporary name of its own
 // (".<name>.XXXXXX"), in which to make a file that is to appear at that path only
 // when complete. None when the directory cannot hold it.
 OptionalText makeTemporaryFileBeside(const QString& path);
+
+// Removes what makeTemporaryFileBeside made beside a path and nothing placed (a
+// start killed while it made the file): the regular files ".<name>.XXXXXX", and
+// the -journal, -wal and -shm SQLite may have kept beside one. Only once a regular
+// file is at the path: until then a temporary file may be another start's, still
+// at work, and once it is there no other can take its place. Answers how many it
+// removed.
+int removeTemporaryFilesBeside(const QString& path);
 
 // Gives the complete file at `temporary` the name `destination` when nothing is
 // there, in one step (a hard link; where the file system has none, a rename that

@@ -1,10 +1,7 @@
 #include "platform/ui/UITableView.h"
 
-#include "platform/foundation/Bundle.h"
-#include "platform/foundation/Diagnostic.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Appearance.h"
-#include "platform/ui/DroppedSounds.h"
 #include "platform/ui/UIView.h"
 
 #include <QAccessible>
@@ -395,13 +392,10 @@ bool UITableView::viewportEvent(QEvent* event)
     }
 }
 
-void UITableView::acceptDroppedSounds(QObject* context, std::function<void()> soundsAdded)
+void UITableView::setAcceptsDroppedFiles(bool accepts)
 {
-    m_soundsAddedContext = context;
-    m_soundsAdded = std::move(soundsAdded);
-    if (!m_soundImport)
-        m_soundImport = new ui::SoundImport(this);
-    viewport()->setAcceptDrops(true);
+    m_acceptsDroppedFiles = accepts;
+    viewport()->setAcceptDrops(accepts);
 }
 
 QString UITableView::dropMessage() const
@@ -411,8 +405,8 @@ QString UITableView::dropMessage() const
 
 void UITableView::dragEnterEvent(QDragEnterEvent* event)
 {
-    // Files are taken in to be looked at; what is refused is told at the drop.
-    if (m_soundImport && event->mimeData()->hasUrls())
+    // Files are taken in to be looked at; what becomes of them is decided at the drop.
+    if (m_acceptsDroppedFiles && event->mimeData()->hasUrls())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -420,7 +414,7 @@ void UITableView::dragEnterEvent(QDragEnterEvent* event)
 
 void UITableView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (m_soundImport && event->mimeData()->hasUrls())
+    if (m_acceptsDroppedFiles && event->mimeData()->hasUrls())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -428,30 +422,12 @@ void UITableView::dragMoveEvent(QDragMoveEvent* event)
 
 void UITableView::dropEvent(QDropEvent* event)
 {
-    if (!m_soundImport || !event->mimeData()->hasUrls()) {
+    if (!m_acceptsDroppedFiles || !event->mimeData()->hasUrls()) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    const ui::DroppedFiles dropped = ui::sortDroppedUrls(event->mimeData()->urls());
-    // All or nothing: when anything dropped is not a sound file, not even the sound
-    // files among it are copied, so that a drop never half happens and the message
-    // speaks of the whole drop.
-    if (!dropped.refused.isEmpty()) {
-        showDropMessage(QStringLiteral("Only .wav and .mp3 files can be added. Nothing was copied."));
-        return;
-    }
-    if (dropped.sounds.isEmpty())
-        return;
-    const OptionalText directory = NSBundle::mainBundle().bundlePath();
-    if (!directory) {
-        foundation::diagnostic() << "dropped files: no application directory to copy them into";
-        return;
-    }
-    m_soundImport->start(dropped.sounds, *directory, [this](const QStringList& copied) {
-        if (!copied.isEmpty() && m_soundsAddedContext && m_soundsAdded)
-            m_soundsAdded();
-    });
+    emit filesDropped(event->mimeData()->urls());
 }
 
 void UITableView::showDropMessage(const QString& message)
@@ -461,11 +437,8 @@ void UITableView::showDropMessage(const QString& message)
         m_dropMessage->setObjectName(QStringLiteral("dropMessage"));
         m_dropMessage->setWordWrap(true);
         m_dropMessage->setAlignment(Qt::AlignCenter);
-        m_dropMessage->setAutoFillBackground(true);
-        m_dropMessage->setBackgroundRole(QPalette::ToolTipBase);
-        m_dropMessage->setForegroundRole(QPalette::ToolTipText);
+        // Its card is drawn by the appearance's style sheet, in the scheme's colours.
         m_dropMessage->setMargin(12);
-        m_dropMessage->setFrameShape(QFrame::Box);
         m_dropMessageTimer = new QTimer(this);
         m_dropMessageTimer->setSingleShot(true);
         connect(m_dropMessageTimer, &QTimer::timeout, m_dropMessage, &QWidget::hide);
@@ -483,6 +456,8 @@ void UITableView::placeDropMessage()
 {
     if (!m_dropMessage)
         return;
+    // Measured in the style it is shown in (its font comes from the style sheet).
+    m_dropMessage->ensurePolished();
     const QRect area = viewport()->geometry();
     const int width = std::max(0, area.width() - 24);
     const int height = m_dropMessage->heightForWidth(width);

@@ -9,16 +9,12 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
-#include <functional>
+#include <QUrl>
 #include <optional>
 
 class QLabel;
 class QTimer;
 class UITableView;
-
-namespace ui {
-class SoundImport;
-}
 
 // Where a list gets its rows from.
 class UITableViewDataSource {
@@ -86,13 +82,14 @@ public:
     // What a tap on the row does: select it, then tell the delegate.
     void tapRowAtIndexPath(const NSIndexPath& indexPath);
 
-    // Beyond the operations the screens use: sound files dropped from a file
-    // manager. From this call on, dropped .wav and .mp3 files are copied into the
-    // application directory, never over a file there (a taken name gets a free
-    // one, "Rain 2.wav"), and then soundsAdded runs on the main thread, while the
-    // context lives. A drop that holds anything else copies nothing and says so in
-    // a short message over the list.
-    void acceptDroppedSounds(QObject* context, std::function<void()> soundsAdded);
+    // Beyond the operations the screens use: files dropped from a file manager.
+    // While accepted, a drag of files (URLs) over the list is taken, and what is
+    // dropped is told through filesDropped; the list itself does nothing with it.
+    void setAcceptsDroppedFiles(bool accepts);
+    bool acceptsDroppedFiles() const { return m_acceptsDroppedFiles; }
+    // A short message over the list that goes by itself after a few seconds (and
+    // is told to assistive technology); a new one takes its place.
+    void showDropMessage(const QString& message);
     // The message shown over the list, or an empty text while none is.
     QString dropMessage() const;
 
@@ -109,6 +106,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+signals:
+    void filesDropped(const QList<QUrl>& urls);
+
 private:
     NSInteger flatRow(const NSIndexPath& indexPath) const;
     std::optional<NSIndexPath> indexPathForFlatRow(NSInteger row) const;
@@ -118,7 +118,6 @@ private:
     void place(UITableViewCell* cell, NSInteger row);
     void setFocusRow(NSInteger row);
     void updateFocusMarks();
-    void showDropMessage(const QString& message);
     void placeDropMessage();
 
     UITableViewDataSource* m_dataSource = nullptr;
@@ -135,10 +134,7 @@ private:
     bool m_laying = false;
     // The focused row is outlined only while the keyboard is in use, not after a tap.
     bool m_keyboardFocusShown = false;
-    // Dropped sounds: where they are told of, their copying, the message.
-    QPointer<QObject> m_soundsAddedContext;
-    std::function<void()> m_soundsAdded;
-    ui::SoundImport* m_soundImport = nullptr; // a child
+    bool m_acceptsDroppedFiles = false;
     QLabel* m_dropMessage = nullptr; // a child, made at the first message
     QTimer* m_dropMessageTimer = nullptr;
 };

@@ -189,6 +189,9 @@ void startDatabase()
     dbPath = databasePath();
     if (!initializeDb())
         runCreationStep();
+    // Beyond the specified steps: what a start killed while it made the file left
+    // beside it (the hidden temporary file that was to take its name) is removed.
+    foundation::removeTemporaryFilesBeside(*dbPath);
     readRow(processRow1);
 }
 

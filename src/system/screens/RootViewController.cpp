@@ -1,6 +1,7 @@
 #include "system/screens/RootViewController.h"
 
 #include "platform/desktop/NowPlaying.h"
+#include "platform/desktop/SoundDrops.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UINavigationItem.h"
 #include "system/catalogue/SoundCatalogue.h"
@@ -32,7 +33,7 @@ void RootViewController::viewDidLoad()
     // Beyond the screen's own steps: the desktop's media keys press Stop/Pause, and
     // sound files dropped on the list join it through the catalogue's own scan.
     desktop::NowPlaying::shared().setPlayPauseControl(btnStop);
-    tblZorvik->acceptDroppedSounds(this, [this] {
+    desktop::acceptDroppedSounds(tblZorvik, this, [this] {
         findSongs();
         tblZorvik->reloadData();
     });

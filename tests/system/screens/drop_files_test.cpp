@@ -3,16 +3,21 @@
 // under which names, and what the list shows at once.
 
 #include "ScreensFixture.h"
+#include "faults/QtPrinting.h"
 #include "platform/audio/AudioOutput.h"
 #include "support/AudioFixtures.h"
+#include "support/Files.h"
+#include "support/StuckFile.h"
 #include "system/player/AudioPlayer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QUrl>
+#include <climits>
 #include <sndfile.h>
 
 namespace {
@@ -143,7 +148,46 @@ TEST_F(DropFilesTest, DroppedSoundsAreCopiedUnderFreeNamesAndListedAtOnce)
     EXPECT_TRUE(root->audioPlayer()->isRunning());
 }
 
-// All or nothing: a drop that holds anything but local .wav and .mp3 files copies
+// The downloaded kinds are taken like WAV and MP3: copied whole, listed under
+// their names, and played from the row.
+TEST_F(DropFilesTest, DroppedOggOpusAndFlacFilesAreCopiedListedAndPlay)
+{
+    writeSound(container.appDir() + QStringLiteral("/Rain.wav"), 1);
+    store({ .play = "1" });
+    launch();
+    const struct {
+        const char* name;
+        int format;
+    } kinds[] = {
+        { "Creek.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS },
+        { "Fire.FLAC", SF_FORMAT_FLAC | SF_FORMAT_PCM_16 },
+        { "Owls.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS },
+    };
+    QList<QUrl> urls;
+    for (const auto& kind : kinds) {
+        ASSERT_TRUE(testaudio::writeWav(elsewhere.filePath(QLatin1String(kind.name)), kind.format, 48000, 2,
+            testaudio::testSignal(9600, 2, 48000)));
+        urls.append(fileOutside(kind.name));
+    }
+    drop(urls);
+    const QStringList expected { QStringLiteral("Creek"), QStringLiteral("Fire"), QStringLiteral("Owls"),
+        QStringLiteral("Rain") };
+    EXPECT_TRUE(eventually([&] { return rows() == expected; })) << rows().join(u',').toStdString();
+    EXPECT_TRUE(table()->dropMessage().isEmpty());
+    for (const auto& kind : kinds)
+        EXPECT_EQ(contentOf(container.appDir() + u'/' + QLatin1String(kind.name)),
+            contentOf(elsewhere.filePath(QLatin1String(kind.name))))
+            << kind.name;
+
+    tapRow(1);
+    ASSERT_NE(root->soundFileURL(), nullptr);
+    EXPECT_EQ(root->soundFileURL()->path().toStdString(),
+        (container.appDir() + QStringLiteral("/Fire.FLAC")).toStdString());
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    EXPECT_TRUE(root->audioPlayer()->isRunning());
+}
+
+// All or nothing: a drop that holds anything but local sound files copies
 // none of them, and a short message over the list says so.
 TEST_F(DropFilesTest, ADropWithAnythingElseCopiesNothingAndSaysSo)
 {
@@ -171,7 +215,7 @@ TEST_F(DropFilesTest, ADropWithAnythingElseCopiesNothingAndSaysSo)
         SCOPED_TRACE(c.what);
         drop({ fileOutside("Ocean.wav"), c.other });
         EXPECT_EQ(table()->dropMessage(),
-            QStringLiteral("Only .wav and .mp3 files can be added. Nothing was copied."));
+            QStringLiteral("Only .wav, .mp3, .ogg, .opus and .flac files can be added. Nothing was copied."));
         // Copies run on a thread of their own: give one every chance to show up.
         QTest::qWait(200);
         EXPECT_EQ(appDirEntries(), entriesBefore);
@@ -179,6 +223,99 @@ TEST_F(DropFilesTest, ADropWithAnythingElseCopiesNothingAndSaysSo)
     }
     // The message goes by itself.
     EXPECT_TRUE(eventually([&] { return table()->dropMessage().isEmpty(); }));
+}
+
+// A name as long as the file system takes, dropped twice: the second copy's
+// number still fits, and both are listed.
+TEST_F(DropFilesTest, ANameAtTheLengthLimitDroppedTwiceIsListedTwice)
+{
+    store({});
+    launch();
+    // 251 bytes before ".wav", ending in letters of two bytes each.
+    const QString stem = QString(241, u'r') + QString(5, QChar(0x00E9));
+    const QString name = stem + QStringLiteral(".wav");
+    ASSERT_EQ(name.toUtf8().size(), NAME_MAX);
+    writeSound(elsewhere.filePath(name), 1);
+    const QUrl url = QUrl::fromLocalFile(elsewhere.filePath(name));
+
+    drop({ url });
+    ASSERT_TRUE(eventually([&] { return rows().size() == 1; }));
+    drop({ url });
+    const QString shortened = QString(241, u'r') + QString(4, QChar(0x00E9)) + QStringLiteral(" 2");
+    EXPECT_TRUE(eventually([&] {
+        return rows() == QStringList { shortened, stem };
+    })) << rows().join(u',').toStdString();
+    EXPECT_EQ(contentOf(container.appDir() + u'/' + shortened + QStringLiteral(".wav")),
+        contentOf(elsewhere.filePath(name)));
+    EXPECT_TRUE(table()->dropMessage().isEmpty());
+}
+
+// A sound that could not be copied is named over the list, the way a refused drop
+// is told; the others of its drop are listed.
+TEST_F(DropFilesTest, ASoundThatCouldNotBeCopiedIsNamedOverTheList)
+{
+    store({});
+    launch();
+    writeSound(elsewhere.filePath(QStringLiteral("Ocean.wav")), 1);
+    // A regular file that claims to hold nothing and whose reads fail: this
+    // process's memory.
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/proc/self/mem"), elsewhere.filePath(QStringLiteral("Memory.wav"))));
+    drop({ fileOutside("Ocean.wav"), fileOutside("Memory.wav") });
+    EXPECT_TRUE(eventually([&] { return !table()->dropMessage().isEmpty(); }));
+    EXPECT_EQ(table()->dropMessage(), QStringLiteral("Memory.wav could not be copied."));
+    EXPECT_EQ(rows(), QStringList { QStringLiteral("Ocean") });
+    EXPECT_EQ(appDirEntries(), QStringList { QStringLiteral("Ocean.wav") });
+
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/proc/self/mem"), elsewhere.filePath(QStringLiteral("Again.mp3"))));
+    drop({ fileOutside("Memory.wav"), fileOutside("Again.mp3") });
+    EXPECT_TRUE(eventually([&] {
+        return table()->dropMessage() == QStringLiteral("2 files could not be copied.");
+    })) << table()->dropMessage().toStdString();
+}
+
+// A drop whose source never answers its reads (a file on a share that has gone
+// away; here a file system that answers everything but reads), and then quit: the
+// program ends at once instead of waiting on the copy.
+TEST_F(DropFilesTest, QuitEndsAtOnceWhileACopyWaitsOnItsSource)
+{
+    const QString share = elsewhere.filePath(QStringLiteral("share"));
+    ASSERT_TRUE(QDir().mkdir(share));
+    // It gives up by itself after a few seconds, so that a program that waits
+    // on it ends late instead of never.
+    StuckFile stuck(share, QStringLiteral("Stuck.wav"), 1 << 20, 5);
+    if (!stuck.isValid())
+        GTEST_SKIP() << "no file whose read blocks: " << stuck.whyNot().toStdString();
+    ASSERT_TRUE(QFile::link(stuck.path(), elsewhere.filePath(QStringLiteral("Stuck.wav"))));
+    store({});
+    launch();
+    drop({ fileOutside("Stuck.wav") });
+    // The copy has begun once its temporary file is there.
+    ASSERT_TRUE(eventually([&] { return appDirEntries().size() == 1; }));
+
+    QElapsedTimer quit;
+    quit.start();
+    application.reset();
+    settle();
+    EXPECT_LT(quit.elapsed(), 1000);
+    stuck.release();
+    // The copy that was let go cleans up after itself once its read fails.
+    EXPECT_TRUE(eventually([&] { return appDirEntries().isEmpty(); }))
+        << appDirEntries().join(u' ').toStdString();
+}
+
+// What a copy cut short left (the program killed while it copied) is removed at
+// the next start; nothing else of the application directory is.
+TEST_F(DropFilesTest, WhatACopyCutShortLeftIsRemovedAtTheNextStart)
+{
+    writeSound(container.appDir() + QStringLiteral("/Rain.wav"), 1);
+    ASSERT_TRUE(writeFile(container.appDir() + QStringLiteral("/.quorvale-k3Jz9Q.part"), "half a sound"));
+    ASSERT_TRUE(writeFile(container.appDir() + QStringLiteral("/.notes"), "the user's own"));
+    store({});
+    launch();
+    EXPECT_EQ(appDirEntries(), (QStringList { QStringLiteral(".notes"), QStringLiteral("Rain.wav") }));
+    EXPECT_EQ(rows(), QStringList { QStringLiteral("Rain") });
 }
 
 } // namespace

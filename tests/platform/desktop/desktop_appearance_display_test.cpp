@@ -2,8 +2,8 @@
 // portal's color-scheme on a private session bus, answered and changed by a fake
 // portal registered here, or, with no portal, the platform palette.
 
+#include "platform/desktop/DesktopAppearance.h"
 #include "platform/ui/Appearance.h"
-#include "platform/ui/DesktopAppearance.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UISwitch.h"
 #include "platform/ui/UIWindow.h"
@@ -159,12 +159,12 @@ TEST_F(DesktopAppearanceTest, ThePortalsPreferenceDecidesAndItsChangesSwitchTheW
     // As the program makes it: on the session bus its environment names.
     const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", session.busAddress().toUtf8());
-    ui::DesktopAppearance follower;
+    desktop::DesktopAppearance follower;
     if (address.isNull())
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     else
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    QSignalSpy settled(&follower, &ui::DesktopAppearance::portalSettled);
+    QSignalSpy settled(&follower, &desktop::DesktopAppearance::portalSettled);
     ASSERT_TRUE(settled.wait(5000));
     EXPECT_EQ(portal.reads, 1);
     EXPECT_EQ(follower.portalColorScheme(), 1u);
@@ -196,8 +196,8 @@ TEST_F(DesktopAppearanceTest, ThePortalsPreferenceDecidesAndItsChangesSwitchTheW
 
 TEST_F(DesktopAppearanceTest, WithoutAPortalThePaletteDecidesAndItsChangeIsFollowed)
 {
-    ui::DesktopAppearance follower(*bus);
-    QSignalSpy settled(&follower, &ui::DesktopAppearance::portalSettled);
+    desktop::DesktopAppearance follower(*bus);
+    QSignalSpy settled(&follower, &desktop::DesktopAppearance::portalSettled);
     ASSERT_TRUE(settled.wait(5000));
     EXPECT_FALSE(follower.portalColorScheme().has_value());
     expectShown(Scheme::Light);
@@ -256,20 +256,20 @@ TEST(DesktopAppearanceReply, TheColorSchemeIsTakenFromAVariantInAVariantOrAPlain
         { "nothing", QVariant(), std::nullopt },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ui::DesktopAppearance::colorSchemeFromReply(c.reply), c.scheme) << c.what;
+        EXPECT_EQ(desktop::DesktopAppearance::colorSchemeFromReply(c.reply), c.scheme) << c.what;
 }
 
 TEST(AppearanceScheme, AFixedChoiceIsKeptAndAPictureShowsItsDarkVariantOnlyInTheDark)
 {
     loadHelpResources();
-    ui::startAppearance(QStringLiteral("dark"));
+    desktop::startAppearance(QStringLiteral("dark"));
     EXPECT_EQ(ui::appearance::scheme(), Scheme::Dark);
     EXPECT_EQ(ui::appearance::pictureForScheme(QStringLiteral(":/help/help.svg")),
         QStringLiteral(":/help/help-dark.svg"));
     // A picture without a dark variant is shown as it is.
     EXPECT_EQ(ui::appearance::pictureForScheme(QStringLiteral(":/help/none.svg")),
         QStringLiteral(":/help/none.svg"));
-    ui::startAppearance(QStringLiteral("light"));
+    desktop::startAppearance(QStringLiteral("light"));
     EXPECT_EQ(ui::appearance::scheme(), Scheme::Light);
     EXPECT_EQ(ui::appearance::pictureForScheme(QStringLiteral(":/help/help.svg")),
         QStringLiteral(":/help/help.svg"));

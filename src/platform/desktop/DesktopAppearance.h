@@ -10,7 +10,7 @@
 
 class QDBusMessage;
 
-namespace ui {
+namespace desktop {
 
 // Follows the desktop's light or dark preference. The freedesktop portal's
 // org.freedesktop.appearance color-scheme decides when the portal answers (1:
@@ -34,7 +34,7 @@ public:
     std::optional<uint> portalColorScheme() const { return m_portal; }
 
     // The scheme the desktop asks for now.
-    appearance::Scheme preferredScheme() const;
+    ui::appearance::Scheme preferredScheme() const;
 
     // The portal's color-scheme from what Settings.Read answers, a variant in a
     // variant (some portals answer a plain variant); none when it is no number.
@@ -64,4 +64,4 @@ private:
 // run.
 void startAppearance(const QString& choice);
 
-} // namespace ui
+} // namespace desktop

@@ -1,4 +1,4 @@
-#include "platform/ui/DesktopAppearance.h"
+#include "platform/desktop/DesktopAppearance.h"
 
 #include "platform/foundation/Diagnostic.h"
 
@@ -10,7 +10,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace ui {
+namespace desktop {
 
 namespace {
 
@@ -93,14 +93,14 @@ void DesktopAppearance::settingChanged(const QDBusMessage& change)
     apply();
 }
 
-appearance::Scheme DesktopAppearance::preferredScheme() const
+ui::appearance::Scheme DesktopAppearance::preferredScheme() const
 {
     if (m_portal == preferDark)
-        return appearance::Scheme::Dark;
+        return ui::appearance::Scheme::Dark;
     if (m_portal == preferLight)
-        return appearance::Scheme::Light;
+        return ui::appearance::Scheme::Light;
     const QColor window = QGuiApplication::palette().color(QPalette::Window);
-    return window.lightness() < 128 ? appearance::Scheme::Dark : appearance::Scheme::Light;
+    return window.lightness() < 128 ? ui::appearance::Scheme::Dark : ui::appearance::Scheme::Light;
 }
 
 bool DesktopAppearance::eventFilter(QObject* watched, QEvent* event)
@@ -112,19 +112,19 @@ bool DesktopAppearance::eventFilter(QObject* watched, QEvent* event)
 
 void DesktopAppearance::apply()
 {
-    appearance::setScheme(preferredScheme());
+    ui::appearance::setScheme(preferredScheme());
 }
 
 void startAppearance(const QString& choice)
 {
     if (choice == QLatin1String("light")) {
-        appearance::setScheme(appearance::Scheme::Light);
+        ui::appearance::setScheme(ui::appearance::Scheme::Light);
     } else if (choice == QLatin1String("dark")) {
-        appearance::setScheme(appearance::Scheme::Dark);
+        ui::appearance::setScheme(ui::appearance::Scheme::Dark);
     } else {
         static DesktopAppearance* const follower = new DesktopAppearance(QGuiApplication::instance());
         (void)follower;
     }
 }
 
-} // namespace ui
+} // namespace desktop

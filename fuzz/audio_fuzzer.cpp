@@ -1,5 +1,6 @@
 // Arbitrary bytes as a sound file, named once with ".wav" and once with ".mp3": the
-// audio file service opens it, answers every property, reads its packets from the
+// audio file service opens it (as WAV, FLAC, Ogg Vorbis or Opus, or MP3, from what
+// its first bytes say), answers every property, reads its packets from the
 // start to the end and from places past it, and an output queue made for its format
 // decodes the packets read into an unpaced null sink. Nothing may read or write
 // outside its buffers, and whatever the file says, every answer stays within what

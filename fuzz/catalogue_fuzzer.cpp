@@ -71,13 +71,16 @@ void requireSoundCatalogue(const QStringList& listing)
     require(theVesks.size() == theType.size(), "names and types are parallel");
     qsizetype sounds = 0;
     for (const QString& entry : listing) {
-        if (!entry.contains(QLatin1String(".wav"), Qt::CaseInsensitive)
-            && !entry.contains(QLatin1String(".mp3"), Qt::CaseInsensitive))
+        const auto has = [&](const char* pattern) {
+            return entry.contains(QLatin1String(pattern), Qt::CaseInsensitive);
+        };
+        if (!has(".wav") && !has(".mp3") && !has(".ogg") && !has(".flac") && !has(".opus"))
             continue;
         require(sounds < theVesks.size(), "every sound entry is a row");
         const QString& name = theVesks[sounds];
         const QString& type = theType[sounds];
-        require(type.size() == 3, "a type has three code units");
+        // Four for a name whose first sound pattern is ".flac" or ".opus".
+        require(type.size() == 3 || type.size() == 4, "a type has three or four code units");
         require(!name.contains(u'.'), "a name ends at the first dot");
         require(entry.startsWith(name + u'.' + type), "name, dot and type begin the entry");
         ++sounds;

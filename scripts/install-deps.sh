@@ -8,7 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   # window, screens, .ui loading
   qt6-base-dev qt6-svg-dev qt6-tools-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
-  # sound output and the media controller
+  # sound output and the media controller (the media player's decoders: Ogg,
+  # Vorbis and Opus in plugins-base; FLAC and the audio parsers in plugins-good)
   libpulse-dev libpipewire-0.3-dev qt6-multimedia-dev libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # audio files, bundled sounds, preferences

@@ -2,7 +2,8 @@
 // and DIR/audio: preference databases of the shapes the readers meet, directory
 // listings, and short sound files of every format the player reads (and the
 // project's own sound maker writes: 16-bit and unsigned 8-bit WAV, MP3 with the
-// LAME tag), in both extensions' contents.
+// LAME tag; FLAC, Ogg Vorbis and Opus as libsndfile writes them), in every listed
+// extension's contents.
 #include "system/preferences/PreferencesTable.h"
 
 #include <cmath>
@@ -220,6 +221,14 @@ void audioSeeds(const fs::path& dir)
         { "gsm-mono-8000.wav", SF_FORMAT_WAV | SF_FORMAT_GSM610, 8000, 1 },
         { "wavex-pcm16-6ch-48000.wav", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 48000, 6 },
         { "rf64-pcm16-stereo-44100.wav", SF_FORMAT_RF64 | SF_FORMAT_PCM_16, 44100, 2 },
+        // The compressed kinds libsndfile also writes, named as they are downloaded.
+        { "flac-pcm16-stereo-44100.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2 },
+        { "flac-pcm24-mono-48000.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 48000, 1 },
+        { "flac-pcm8-mono-8000.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_S8, 8000, 1 },
+        { "vorbis-stereo-44100.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2 },
+        { "vorbis-mono-22050.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1 },
+        { "opus-stereo-48000.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 2 },
+        { "opus-mono-16000.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 16000, 1 },
     };
     for (const Wav& w : wavs)
         wav(dir / w.name, w.format, w.rate, w.channels);
@@ -242,6 +251,8 @@ void audioSeeds(const fs::path& dir)
         mp3(dir / m.name, m.rate, m.channels, m.vbr, m.lameTag, m.id3);
     writeFile(dir / "empty.wav", "");
     writeFile(dir / "riff-header-only.wav", bytesOf("RIFF\x24\0\0\0WAVEfmt "));
+    writeFile(dir / "flac-marker-only.flac", "fLaC");
+    writeFile(dir / "ogg-capture-only.ogg", "OggS");
 }
 
 } // namespace

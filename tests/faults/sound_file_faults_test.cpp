@@ -23,10 +23,10 @@ enum class Fault { Delete, Empty, KeepBytes, ReplaceBy, Directory };
 
 struct Case {
     const char* file;
-    const char* madeAs; // "wav" or "mp3": the content the listing saw
+    const char* madeAs; // "wav", "mp3", "flac", "ogg" or "opus": the content the listing saw
     Fault fault;
     qsizetype keep = 0; // KeepBytes: the length it is cut to
-    const char* replacement = nullptr; // ReplaceBy: "wav", "mp3", "text", "png"
+    const char* replacement = nullptr; // ReplaceBy: a kind as madeAs, "text" or "png"
     bool plays = false; // what is left is still a sound
 };
 
@@ -55,6 +55,14 @@ protected:
             return wavBytes();
         if (what == "mp3")
             return mp3Bytes();
+        if (what == "flac" || what == "ogg" || what == "opus") {
+            const int format = what == "flac" ? SF_FORMAT_FLAC | SF_FORMAT_PCM_16
+                : what == "ogg"               ? SF_FORMAT_OGG | SF_FORMAT_VORBIS
+                                              : SF_FORMAT_OGG | SF_FORMAT_OPUS;
+            const QString path = scratch.filePath(QStringLiteral("source.") + QLatin1String(kind));
+            writeWav(path, format, 48000, 2, testSignal(48000 / 2, 2, 48000));
+            return fileContents(path);
+        }
         if (what == "png") {
             static const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0";
             return QByteArray(header, sizeof header - 1).repeated(50);
@@ -108,6 +116,14 @@ TEST_F(SoundFileFaults, ASoundChangedBetweenListingAndPlayingNeitherCrashesNorLo
         { "Now a text.mp3", "mp3", Fault::ReplaceBy, 0, "text" },
         { "Now a picture.wav", "wav", Fault::ReplaceBy, 0, "png" },
         { "Now a directory.wav", "wav", Fault::Directory },
+        { "Emptied FLAC.flac", "flac", Fault::Empty },
+        { "FLAC header cut.flac", "flac", Fault::KeepBytes, 20 },
+        { "FLAC cut short.flac", "flac", Fault::KeepBytes, 20000, nullptr, true },
+        { "Vorbis header cut.ogg", "ogg", Fault::KeepBytes, 30 },
+        { "Opus header cut.opus", "opus", Fault::KeepBytes, 30 },
+        { "Now a text.flac", "flac", Fault::ReplaceBy, 0, "text" },
+        { "Now a wav.ogg", "ogg", Fault::ReplaceBy, 0, "wav", true },
+        { "Now a flac.opus", "opus", Fault::ReplaceBy, 0, "flac", true },
     };
     container.writeFile(container.appDir() + QStringLiteral("/Good.wav"), wavBytes());
     for (const Case& c : cases)

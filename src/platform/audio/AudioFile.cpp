@@ -1,5 +1,6 @@
 #include "platform/audio/AudioFile.h"
 
+#include "platform/audio/impl/CompressedFileReader.h"
 #include "platform/audio/impl/HandleRegistry.h"
 #include "platform/audio/impl/Mp3FileReader.h"
 #include "platform/audio/impl/WavFileReader.h"
@@ -12,6 +13,24 @@
 #include <unistd.h>
 
 namespace audio {
+
+namespace {
+
+// Whether the file starts with an ID3v2 tag followed by the FLAC marker. The tag's
+// size is four bytes of seven bits each after "ID3", the version and the flags.
+bool flacAfterId3(int fd, const unsigned char* head, ssize_t got)
+{
+    if (got < 10 || std::memcmp(head, "ID3", 3) != 0 || ((head[6] | head[7] | head[8] | head[9]) & 0x80))
+        return false;
+    const off_t size
+        = (off_t(head[6]) << 21) | (off_t(head[7]) << 14) | (off_t(head[8]) << 7) | off_t(head[9]);
+    const off_t footer = (head[5] & 0x10) ? 10 : 0;
+    unsigned char marker[4] {};
+    return ::pread(fd, marker, sizeof marker, 10 + size + footer) == sizeof marker
+        && std::memcmp(marker, "fLaC", 4) == 0;
+}
+
+} // namespace
 
 std::unique_ptr<AudioFileReader> openAudioFileReader(const QString& path, OSStatus& status)
 {
@@ -41,6 +60,13 @@ std::unique_ptr<AudioFileReader> openAudioFileReader(const QString& path, OSStat
         && std::memcmp(head + 8, "WAVE", 4) == 0;
     if (riff)
         return WavFileReader::open(fd, status);
+    // FLAC and Ogg (Vorbis or Opus inside) name themselves too; libsndfile decodes
+    // them, and an Ogg stream of another codec is refused there. Some taggers put
+    // an ID3v2 tag in front of FLAC, as in front of MP3: libsndfile skips it.
+    if ((got >= 4 && std::memcmp(head, "fLaC", 4) == 0) || flacAfterId3(fd, head, got))
+        return CompressedFileReader::open(fd, kAudioFileFLACType, status);
+    if (got >= 4 && std::memcmp(head, "OggS", 4) == 0)
+        return CompressedFileReader::open(fd, kAudioFileOggType, status);
     return Mp3FileReader::open(fd, status);
 }
 

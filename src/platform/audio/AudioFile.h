@@ -6,7 +6,8 @@
 // Audio file service: opens a sound file, tells its data format and reads it packet
 // by packet. What kind of file it is comes from its content, never from its name or
 // the type hint: WAV (RIFF, RIFX, RF64, WAVE_FORMAT_EXTENSIBLE) is read through
-// libsndfile, MP3 through libmpg123.
+// libsndfile, FLAC (an ID3v2 tag in front allowed) and Ogg Vorbis or Opus decoded
+// by libsndfile, MP3 through libmpg123.
 //
 // A handle stays valid until AudioFileClose; a closed or unknown handle makes every
 // call fail with kAudioFileNotOpenError, never touch freed memory.
@@ -19,6 +20,8 @@ using AudioFilePropertyID = UInt32;
 constexpr AudioFileTypeID kAudioFileCAFType = fourCharCode("caff");
 constexpr AudioFileTypeID kAudioFileWAVEType = fourCharCode("WAVE");
 constexpr AudioFileTypeID kAudioFileMP3Type = fourCharCode("MPG3");
+constexpr AudioFileTypeID kAudioFileFLACType = fourCharCode("flac");
+constexpr AudioFileTypeID kAudioFileOggType = fourCharCode("OggS"); // Vorbis or Opus inside
 
 constexpr SInt8 kAudioFileReadPermission = 1;
 
@@ -46,7 +49,7 @@ constexpr OSStatus kAudioFileParameterError = OSStatus(fourCharCode("prm!"));
 
 // Opens the file at the location for reading (permissions must be
 // kAudioFileReadPermission). On failure *outFile is null and the status tells why:
-// a missing file, an empty or truncated one, or content that is neither WAV nor MP3.
+// a missing file, an empty or truncated one, or content of no kind read here.
 OSStatus AudioFileOpenURL(
     CFURLRef inFileRef, SInt8 inPermissions, AudioFileTypeID inFileTypeHint, AudioFileID* outAudioFile);
 

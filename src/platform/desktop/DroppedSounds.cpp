@@ -58,7 +58,10 @@ qsizetype nameLimitOf(const QString& directory)
 
 QStringList droppedSoundExtensions()
 {
-    return { QStringLiteral("wav"), QStringLiteral("mp3") };
+    // The kinds the catalogue lists, downloaded sounds' own (Ogg Vorbis, Opus,
+    // FLAC) after WAV and MP3.
+    return { QStringLiteral("wav"), QStringLiteral("mp3"), QStringLiteral("ogg"), QStringLiteral("opus"),
+        QStringLiteral("flac") };
 }
 
 bool hasDroppedSoundExtension(const QString& fileName)

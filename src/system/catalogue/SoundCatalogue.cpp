@@ -4,6 +4,8 @@
 #include "platform/foundation/FileSystem.h"
 #include "system/shell/SharedState.h"
 
+#include <string_view>
+
 namespace catalogue {
 
 void findSongs(QString& directoryPath, QStringList& directoryContents)
@@ -25,14 +27,37 @@ namespace {
 // Whether the name contains ".wav" or ".mp3", letter case ignored, and where its
 // first "." is. One pass over the UTF-16 code units: the patterns are ASCII, so a
 // code unit compares as a letter only when it is that ASCII letter in either case.
+//
+// Added to the listed kinds: ".ogg", ".flac" and ".opus" are sounds too, the
+// formats most sounds are downloaded in. The split is the same, at the first
+// ".", but a name whose first sound pattern is one of the two four-letter ones
+// takes four characters as its type, so that rain.flac is looked up as rain.flac
+// (three would give "fla", a file that is not there). Those four characters
+// always exist: the pattern's dot lies at or after the first ".".
 struct SoundName {
     bool isSound = false;
     qsizetype firstDot = -1;
+    qsizetype typeLength = 3;
 };
 
 inline bool isLetter(char16_t unit, char16_t lower)
 {
     return (unit | 0x20) == lower;
+}
+
+// Whether the code units from `at` on spell the lower-case ASCII pattern, letter
+// case ignored (digits compare as they are).
+inline bool spells(const char16_t* units, qsizetype n, qsizetype at, std::u16string_view pattern)
+{
+    if (at + qsizetype(pattern.size()) > n)
+        return false;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        const char16_t want = pattern[k];
+        const char16_t unit = units[at + qsizetype(k)];
+        if (want >= u'a' && want <= u'z' ? !isLetter(unit, want) : unit != want)
+            return false;
+    }
+    return true;
 }
 
 SoundName scan(const QString& entry)
@@ -45,10 +70,14 @@ SoundName scan(const QString& entry)
             continue;
         if (result.firstDot < 0)
             result.firstDot = i;
-        if (i + 3 < n
-            && ((isLetter(units[i + 1], u'w') && isLetter(units[i + 2], u'a') && isLetter(units[i + 3], u'v'))
-                || (isLetter(units[i + 1], u'm') && isLetter(units[i + 2], u'p') && units[i + 3] == u'3'))) {
+        if (spells(units, n, i + 1, u"wav") || spells(units, n, i + 1, u"mp3")
+            || spells(units, n, i + 1, u"ogg")) {
             result.isSound = true;
+            return result;
+        }
+        if (spells(units, n, i + 1, u"flac") || spells(units, n, i + 1, u"opus")) {
+            result.isSound = true;
+            result.typeLength = 4;
             return result;
         }
     }
@@ -64,7 +93,7 @@ void addSongs()
     QStringList types;
     names.reserve(count);
     types.reserve(count);
-    // Most entries share a handful of types ("wav", "mp3"); the list holds shared
+    // Most entries share a handful of types ("wav", "mp3", "flac"); the list holds shared
     // copies of one text for each run of equal types instead of a new text each.
     QString lastType;
     // The row count rebuilds the catalogue at every reload, mostly from the same
@@ -75,8 +104,8 @@ void addSongs()
         const SoundName sound = scan(entry);
         if (!sound.isSound)
             continue;
-        // The first "." lies at or before the dot of ".wav"/".mp3", so at least three
-        // code units follow it.
+        // The first "." lies at or before the dot of the sound pattern, so at least
+        // the type's length of code units follow it.
         const qsizetype p = sound.firstDot;
         const QStringView name = QStringView(entry).first(p);
         const qsizetype row = names.size();
@@ -84,7 +113,7 @@ void addSongs()
             names.append(previousNames[row]);
         else
             names.append(name.toString());
-        const QStringView type = QStringView(entry).sliced(p + 1, 3);
+        const QStringView type = QStringView(entry).sliced(p + 1, sound.typeLength);
         if (lastType != type)
             lastType = type.toString();
         types.append(lastType);

@@ -2,8 +2,9 @@
 
 #include "platform/foundation/Text.h"
 
-// The sound catalogue: the ".wav" and ".mp3" entries of the application directory,
-// each split at its first "." into a name and a three-character type.
+// The sound catalogue: the ".wav", ".mp3", ".ogg", ".flac" and ".opus" entries of
+// the application directory, each split at its first "." into a name and a type of
+// three characters (four when the name's first sound pattern is ".flac" or ".opus").
 namespace catalogue {
 
 // Finds the application directory, the first entry of the home directory whose

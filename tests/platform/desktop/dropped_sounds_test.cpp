@@ -184,11 +184,14 @@ TEST(DroppedSoundsTest, TheTemporaryFilesOfInterruptedCopiesAndNothingElseAreRem
 
 TEST(DroppedSoundsTest, TheAcceptedExtensionsAreTheOnesTheDropTakes)
 {
-    EXPECT_EQ(
-        desktop::droppedSoundExtensions(), (QStringList { QStringLiteral("wav"), QStringLiteral("mp3") }));
-    for (const char* name : { "Rain.wav", "Rain.WAV", "Thunder.Mp3", "a.b.mp3" })
+    EXPECT_EQ(desktop::droppedSoundExtensions(),
+        (QStringList { QStringLiteral("wav"), QStringLiteral("mp3"), QStringLiteral("ogg"),
+            QStringLiteral("opus"), QStringLiteral("flac") }));
+    for (const char* name :
+        { "Rain.wav", "Rain.WAV", "Thunder.Mp3", "a.b.mp3", "Creek.ogg", "Owls.OPUS", "Fire.Flac" })
         EXPECT_TRUE(desktop::hasDroppedSoundExtension(QString::fromLatin1(name))) << name;
-    for (const char* name : { "Rain.wav.txt", "Rain", "wav", "Rain.wave", "Rain.mp4" })
+    for (const char* name : { "Rain.wav.txt", "Rain", "wav", "Rain.wave", "Rain.mp4", "Fire.fla", "Owls.opu",
+             "Creek.oga", "flac" })
         EXPECT_FALSE(desktop::hasDroppedSoundExtension(QString::fromLatin1(name))) << name;
 }
 

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numbers>
+#include <sndfile.h>
 
 namespace {
 
@@ -90,26 +92,45 @@ protected:
     QTemporaryDir dir;
 };
 
+// In each kind the list takes; the media player decodes FLAC, Ogg Vorbis and Opus
+// through GStreamer's own plugins.
 TEST_F(MediaControllerSound, AFileHandedToTheControllerIsHeardOnceAtItsLength)
 {
-    const QString path = dir.filePath("Tone.wav");
-    ASSERT_TRUE(testaudio::writeToneWav(path, 1.0));
-    AVController* avc = MPAVController::sharedInstance()->avController();
+    const struct {
+        const char* name;
+        int format;
+    } kinds[] = {
+        { "Tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16 },
+        { "Tone.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16 },
+        { "Tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS },
+        { "Tone.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS },
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString path = dir.filePath(QString::fromUtf8(kind.name));
+        const int rate = 48000;
+        std::vector<double> tone(std::size_t(rate) * 2);
+        for (std::size_t i = 0; i < tone.size() / 2; ++i)
+            tone[2 * i] = tone[2 * i + 1] = 0.5 * std::sin(2.0 * std::numbers::pi * 440.0 * double(i) / rate);
+        ASSERT_TRUE(testaudio::writeWav(path, kind.format, rate, 2, tone));
+        AVController* avc = MPAVController::sharedInstance()->avController();
 
-    auto feeder = MPArrayQueueFeeder::initWithPaths({ path });
-    avc->setQueueFeeder(feeder);
-    avc->play(nullptr);
-    feeder.reset();
-    ASSERT_TRUE(avc->isPlaying());
-    ASSERT_TRUE(eventually([&] { return !avc->isPlaying(); })) << "the file never ended";
-    ASSERT_TRUE(recordOn());
+        const std::int64_t from = recorder->frames();
+        auto feeder = MPArrayQueueFeeder::initWithPaths({ path });
+        avc->setQueueFeeder(feeder);
+        avc->play(nullptr);
+        feeder.reset();
+        ASSERT_TRUE(avc->isPlaying());
+        ASSERT_TRUE(eventually([&] { return !avc->isPlaying(); })) << "the file never ended";
+        ASSERT_TRUE(recordOn());
 
-    const Heard heard = listen(recorder->firstChannel());
-    // QMediaPlayer on GStreamer cuts the last few tens of milliseconds.
-    EXPECT_GT(heard.seconds, 0.85);
-    EXPECT_LT(heard.seconds, 1.1);
-    EXPECT_NEAR(heard.frequency, 440.0, 10.0);
-    EXPECT_GT(heard.peak, 0.3);
+        const Heard heard = listen(recorder->firstChannel(from));
+        // QMediaPlayer on GStreamer cuts the last few tens of milliseconds.
+        EXPECT_GT(heard.seconds, 0.85);
+        EXPECT_LT(heard.seconds, 1.1);
+        EXPECT_NEAR(heard.frequency, 440.0, 10.0);
+        EXPECT_GT(heard.peak, 0.3);
+    }
 }
 
 TEST_F(MediaControllerSound, PauseStopsItBeingHeard)

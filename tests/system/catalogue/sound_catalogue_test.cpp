@@ -58,6 +58,20 @@ TEST(SoundCatalogue, SplitsEachSoundEntryAtItsFirstDot)
         { "a.mp4", {} },
         { "b.wa", {} },
         { "d.wa.v", {} },
+        // The downloaded kinds: ".ogg" as the others, the four-letter ones with a
+        // type of four, so that the file is found again under its own name.
+        { "Creek.ogg", { { "Creek", "ogg" } } },
+        { "Fire.FLAC", { { "Fire", "FLAC" } } },
+        { "Owls.opus", { { "Owls", "opus" } } },
+        { "wind.flac.txt", { { "wind", "flac" } } },
+        { "a.b.flac", { { "a", "b.fl" } } },
+        { "x.flac.wav", { { "x", "flac" } } },
+        { "x.wav.flac", { { "x", "wav" } } },
+        { ".opus", { { "", "opus" } } },
+        { "c.fla", {} },
+        { "c.opu", {} },
+        { "c.og", {} },
+        { "c.oga", {} },
     };
     for (const Case& c : cases)
         EXPECT_EQ(catalogueOf({ QString::fromUtf8(c.entry) }), c.expected) << c.entry;

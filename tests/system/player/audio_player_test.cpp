@@ -6,7 +6,9 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <random>
 #include <sndfile.h>
 
@@ -135,6 +137,81 @@ INSTANTIATE_TEST_SUITE_P(Formats, WavLoopTest,
         LoopCase { "U8Mono", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 11025, 1, SF_FORMAT_PCM_16 },
         LoopCase { "S24Stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48000, 2, SF_FORMAT_FLOAT },
         LoopCase { "FloatStereo", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, SF_FORMAT_FLOAT }),
+    [](const ::testing::TestParamInfo<LoopCase>& param) { return std::string(param.param.name); });
+
+// A sound that loops smoothly by itself: each tone has a whole number of periods
+// in the file, so the only step at a join is the one the codec makes there. The
+// channels are alike: libsndfile's Opus encoder ends a stereo stream whose
+// channels differ with an overshoot (here up to 1.08 in the last 256 frames, the
+// decoded end 0.4 away from the decoded start), a seam of the file itself that
+// would hide one the player made.
+std::vector<double> loopableSignal(std::size_t frames, int channels)
+{
+    std::vector<double> signal(frames * std::size_t(channels));
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double x = 2 * std::numbers::pi * double(i) / double(frames);
+        for (int c = 0; c < channels; ++c)
+            signal[i * std::size_t(channels) + std::size_t(c)]
+                = 0.4 * std::sin(97 * x) + 0.2 * std::sin(331 * x + 1.0);
+    }
+    return signal;
+}
+
+// The largest step between neighbouring frames of one channel, over [from, to).
+float largestStep(const std::vector<float>& samples, int channels, std::size_t from, std::size_t to)
+{
+    float largest = 0;
+    for (std::size_t frame = std::max<std::size_t>(from, 1); frame < to; ++frame)
+        for (int c = 0; c < channels; ++c) {
+            const std::size_t at = frame * std::size_t(channels) + std::size_t(c);
+            largest = std::max(largest, std::abs(samples[at] - samples[at - std::size_t(channels)]));
+        }
+    return largest;
+}
+
+class CompressedLoopTest : public AudioPlayerTest, public ::testing::WithParamInterface<LoopCase> { };
+
+// Three passes back to back through the capture sink, each exactly the file as
+// libsndfile decodes it: FLAC bit-exact, Vorbis and Opus at the sound's own
+// length (the encoder's delay and padding trimmed, so no gap), and no step at a
+// join larger than the decoded sound's own largest step (no click).
+TEST_P(CompressedLoopTest, LoopsWithNoGapOrClickAtTheJoin)
+{
+    const LoopCase& c = GetParam();
+    const bool flac = (c.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC;
+    const QString path = file(flac                             ? "loop.flac"
+            : (c.format & SF_FORMAT_SUBMASK) == SF_FORMAT_OPUS ? "loop.opus"
+                                                               : "loop.ogg");
+    const std::size_t frames = std::size_t(c.rate) * 7 / 10 + 123;
+    ASSERT_TRUE(writeWav(path, c.format, c.rate, c.channels, loopableSignal(frames, c.channels)));
+    const Sound source = readSound(path);
+    ASSERT_EQ(source.frames(), frames);
+
+    const Sound capture = playAndCapture(path, std::int64_t(frames) * 3);
+    EXPECT_EQ(capture.rate, c.rate);
+    EXPECT_EQ(capture.channels, c.channels);
+    EXPECT_EQ(capture.format & SF_FORMAT_SUBMASK, c.captureSubtype);
+    expectStartsWith(capture, repeated(source, 3));
+
+    // The decoded sound's own largest step, and its own seam: that it wraps
+    // smoothly is what makes a step at a join in the capture the player's.
+    const float own = largestStep(source.samples, c.channels, 1, frames);
+    const std::vector<float> wrapped = repeated(source, 2);
+    ASSERT_LE(largestStep(wrapped, c.channels, frames, frames + 1), own) << "the fixture itself has a seam";
+    ASSERT_GE(capture.samples.size(), 3 * frames * std::size_t(c.channels));
+    for (const std::size_t join : { frames, 2 * frames }) {
+        SCOPED_TRACE(join);
+        EXPECT_LE(largestStep(capture.samples, c.channels, join, join + 1), own);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CompressedLoopTest,
+    ::testing::Values(
+        LoopCase { "Flac16Stereo", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, SF_FORMAT_PCM_16 },
+        LoopCase { "Flac24Mono", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 48000, 1, SF_FORMAT_FLOAT },
+        LoopCase { "Flac8Mono", SF_FORMAT_FLAC | SF_FORMAT_PCM_S8, 22050, 1, SF_FORMAT_PCM_16 },
+        LoopCase { "VorbisStereo", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2, SF_FORMAT_FLOAT },
+        LoopCase { "OpusStereo", SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 2, SF_FORMAT_FLOAT }),
     [](const ::testing::TestParamInfo<LoopCase>& param) { return std::string(param.param.name); });
 
 // Priming finds the whole file in each read: every buffer holds the whole sound.
@@ -329,6 +406,14 @@ TEST_F(AudioPlayerTest, BrokenFilesPlaySilentlyOrTheirValidPart)
     ASSERT_TRUE(writeWav(whole, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(30000, 2, 44100)));
     const QByteArray wav = fileContents(whole);
     const QByteArray mp3 = encodeMp3(testSignal(30000, 2, 44100), {}).bytes;
+    const auto encoded = [&](const char* name, int format) {
+        const QString path = file(name);
+        writeWav(path, format, 48000, 2, testSignal(30000, 2, 48000));
+        return fileContents(path);
+    };
+    const QByteArray flac = encoded("whole.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    const QByteArray vorbis = encoded("whole.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    const QByteArray opus = encoded("whole.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS);
     std::mt19937 random(5);
     QByteArray noise(40000, '\0');
     for (auto& byte : noise)
@@ -348,6 +433,12 @@ TEST_F(AudioPlayerTest, BrokenFilesPlaySilentlyOrTheirValidPart)
         { "mp3-named.wav", mp3 },
         { "cut-tag.mp3", mp3.left(300) },
         { "cut.mp3", mp3.left(mp3.size() / 2 + 7) },
+        { "noise.flac", QByteArray("fLaC") + noise },
+        { "cut.flac", flac.left(flac.size() / 2 + 7) },
+        { "noise.ogg", QByteArray("OggS") + noise },
+        { "cut.ogg", vorbis.left(vorbis.size() / 2 + 7) },
+        { "noise.opus", opus.left(80) + noise },
+        { "cut.opus", opus.left(opus.size() / 2 + 7) },
     };
     for (const Input& input : inputs) {
         SCOPED_TRACE(input.name);

@@ -148,7 +148,46 @@ TEST_F(DropFilesTest, DroppedSoundsAreCopiedUnderFreeNamesAndListedAtOnce)
     EXPECT_TRUE(root->audioPlayer()->isRunning());
 }
 
-// All or nothing: a drop that holds anything but local .wav and .mp3 files copies
+// The downloaded kinds are taken like WAV and MP3: copied whole, listed under
+// their names, and played from the row.
+TEST_F(DropFilesTest, DroppedOggOpusAndFlacFilesAreCopiedListedAndPlay)
+{
+    writeSound(container.appDir() + QStringLiteral("/Rain.wav"), 1);
+    store({ .play = "1" });
+    launch();
+    const struct {
+        const char* name;
+        int format;
+    } kinds[] = {
+        { "Creek.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS },
+        { "Fire.FLAC", SF_FORMAT_FLAC | SF_FORMAT_PCM_16 },
+        { "Owls.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS },
+    };
+    QList<QUrl> urls;
+    for (const auto& kind : kinds) {
+        ASSERT_TRUE(testaudio::writeWav(elsewhere.filePath(QLatin1String(kind.name)), kind.format, 48000, 2,
+            testaudio::testSignal(9600, 2, 48000)));
+        urls.append(fileOutside(kind.name));
+    }
+    drop(urls);
+    const QStringList expected { QStringLiteral("Creek"), QStringLiteral("Fire"), QStringLiteral("Owls"),
+        QStringLiteral("Rain") };
+    EXPECT_TRUE(eventually([&] { return rows() == expected; })) << rows().join(u',').toStdString();
+    EXPECT_TRUE(table()->dropMessage().isEmpty());
+    for (const auto& kind : kinds)
+        EXPECT_EQ(contentOf(container.appDir() + u'/' + QLatin1String(kind.name)),
+            contentOf(elsewhere.filePath(QLatin1String(kind.name))))
+            << kind.name;
+
+    tapRow(1);
+    ASSERT_NE(root->soundFileURL(), nullptr);
+    EXPECT_EQ(root->soundFileURL()->path().toStdString(),
+        (container.appDir() + QStringLiteral("/Fire.FLAC")).toStdString());
+    ASSERT_NE(root->audioPlayer(), nullptr);
+    EXPECT_TRUE(root->audioPlayer()->isRunning());
+}
+
+// All or nothing: a drop that holds anything but local sound files copies
 // none of them, and a short message over the list says so.
 TEST_F(DropFilesTest, ADropWithAnythingElseCopiesNothingAndSaysSo)
 {
@@ -176,7 +215,7 @@ TEST_F(DropFilesTest, ADropWithAnythingElseCopiesNothingAndSaysSo)
         SCOPED_TRACE(c.what);
         drop({ fileOutside("Ocean.wav"), c.other });
         EXPECT_EQ(table()->dropMessage(),
-            QStringLiteral("Only .wav and .mp3 files can be added. Nothing was copied."));
+            QStringLiteral("Only .wav, .mp3, .ogg, .opus and .flac files can be added. Nothing was copied."));
         // Copies run on a thread of their own: give one every chance to show up.
         QTest::qWait(200);
         EXPECT_EQ(appDirEntries(), entriesBefore);

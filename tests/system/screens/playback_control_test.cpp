@@ -109,6 +109,75 @@ TEST_F(PlaybackTest, MediaControllerEngineIsHandedThePathAndTheTitleStays)
     EXPECT_EQ(stopButton()->title(), titleBefore);
 }
 
+// The downloaded kinds as the list shows them: each file, its row's name and type.
+struct DownloadedKind {
+    const char* file;
+    const char* name;
+    const char* type;
+    int format;
+};
+constexpr DownloadedKind downloadedKinds[] = {
+    { "Fire.flac", "Fire", "flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16 },
+    { "Creek.ogg", "Creek", "ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS },
+    { "Owls.OPUS", "Owls", "OPUS", SF_FORMAT_OGG | SF_FORMAT_OPUS },
+};
+
+class DownloadedKindsTest : public PlaybackTest {
+protected:
+    // Writes a fifth of a second of each kind, launches, and gives each kind's row.
+    std::vector<int> launchWithDownloadedKinds(const char* play)
+    {
+        for (const DownloadedKind& kind : downloadedKinds)
+            EXPECT_TRUE(testaudio::writeWav(
+                pathOf(kind.file), kind.format, 48000, 2, testaudio::testSignal(9600, 2, 48000)));
+        launchWith({ .play = play }, {});
+        EXPECT_EQ(theVesks.size(), 3);
+        std::vector<int> rows;
+        for (const DownloadedKind& kind : downloadedKinds) {
+            const qsizetype row = theVesks.indexOf(QString::fromUtf8(kind.name));
+            EXPECT_GE(row, 0) << kind.file;
+            EXPECT_EQ(row >= 0 ? theType.at(row) : QString(), kind.type) << kind.file;
+            rows.push_back(int(row));
+        }
+        return rows;
+    }
+};
+
+// FLAC, Ogg Vorbis and Opus rows loop in the queue engine like WAV rows.
+TEST_F(DownloadedKindsTest, TheQueueEngineLoopsEachKind)
+{
+    const std::vector<int> rows = launchWithDownloadedKinds("1");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(downloadedKinds[i].file);
+        if (rows[i] < 0)
+            continue;
+        audio::resetOutputStatistics();
+        tapRow(rows[i]);
+        ASSERT_NE(root->audioPlayer(), nullptr);
+        EXPECT_EQ(root->soundFileURL()->path(), pathOf(downloadedKinds[i].file));
+        // Half a second at the clock's pace: the fifth of a second played past its end.
+        QTest::qWait(500);
+        EXPECT_TRUE(root->audioPlayer()->isRunning());
+        EXPECT_GT(audio::outputStatistics().framesHandedToSink, 9600);
+    }
+}
+
+// The media controller is handed each kind's file under its full extension.
+TEST_F(DownloadedKindsTest, TheMediaControllerIsHandedEachKindsFile)
+{
+    const std::vector<int> rows = launchWithDownloadedKinds("0");
+    QSignalSpy handed(controller(), &AVController::pathHanded);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(downloadedKinds[i].file);
+        if (rows[i] < 0)
+            continue;
+        tapRow(rows[i]);
+        ASSERT_FALSE(handed.isEmpty());
+        EXPECT_EQ(handed.last().at(0).toString(), pathOf(downloadedKinds[i].file));
+    }
+    EXPECT_EQ(handed.count(), 3);
+}
+
 TEST_F(PlaybackTest, ShutOffTimerStopsTheQueueSoundAfterItsInterval)
 {
     launchWith({ .play = "1", .autoShutOff = "1", .seconds = "30", .minutes = "1" }, { "Rain.wav" });

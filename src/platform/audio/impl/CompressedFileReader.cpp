@@ -1,0 +1,173 @@
+#include "platform/audio/impl/CompressedFileReader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+namespace audio {
+
+namespace {
+
+// Whether libsndfile found the kind the first bytes announced, coded as this
+// reader decodes it.
+bool isExpectedKind(int format, AudioFileTypeID expected)
+{
+    const int major = format & SF_FORMAT_TYPEMASK;
+    const int sub = format & SF_FORMAT_SUBMASK;
+    if (expected == kAudioFileFLACType)
+        return major == SF_FORMAT_FLAC
+            && (sub == SF_FORMAT_PCM_S8 || sub == SF_FORMAT_PCM_16 || sub == SF_FORMAT_PCM_24);
+    return major == SF_FORMAT_OGG && (sub == SF_FORMAT_VORBIS || sub == SF_FORMAT_OPUS);
+}
+
+} // namespace
+
+std::unique_ptr<CompressedFileReader> CompressedFileReader::open(
+    int fd, AudioFileTypeID expected, OSStatus& status)
+{
+    SF_INFO info {};
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
+    if (!file) {
+        ::close(fd);
+        status = kAudioFileInvalidFileError;
+        return nullptr;
+    }
+    if (!isExpectedKind(info.format, expected) || info.channels <= 0 || info.samplerate <= 0
+        || info.frames < 0) {
+        sf_close(file);
+        ::close(fd);
+        status = kAudioFileUnsupportedFileTypeError;
+        return nullptr;
+    }
+
+    AudioStreamBasicDescription format {};
+    format.mSampleRate = info.samplerate;
+    format.mFormatID = kAudioFormatLinearPCM;
+    format.mFramesPerPacket = 1;
+    format.mChannelsPerFrame = UInt32(info.channels);
+    Samples samples = Samples::Float;
+    switch (info.format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_16:
+        // libsndfile gives 8-bit samples times 256, as the queue plays 8-bit WAV.
+        samples = Samples::Int16;
+        format.mBitsPerChannel = 16;
+        format.mFormatFlags = kAudioFormatFlagIsSignedInteger | kAudioFormatFlagIsPacked;
+        break;
+    case SF_FORMAT_PCM_24:
+        samples = Samples::Int32;
+        format.mBitsPerChannel = 32;
+        format.mFormatFlags = kAudioFormatFlagIsSignedInteger | kAudioFormatFlagIsPacked;
+        break;
+    default:
+        format.mBitsPerChannel = 32;
+        format.mFormatFlags = kAudioFormatFlagIsFloat | kAudioFormatFlagIsPacked;
+        break;
+    }
+    // Decoded samples come in the machine's own byte order.
+    if constexpr (std::endian::native == std::endian::big)
+        format.mFormatFlags |= kAudioFormatFlagIsBigEndian;
+    format.mBytesPerFrame = format.mBitsPerChannel / 8 * format.mChannelsPerFrame;
+    format.mBytesPerPacket = format.mBytesPerFrame;
+
+    status = noErr;
+    return std::unique_ptr<CompressedFileReader>(
+        new CompressedFileReader(fd, file, expected, info.frames, format, samples));
+}
+
+CompressedFileReader::CompressedFileReader(int fd, SNDFILE* file, AudioFileTypeID type, sf_count_t frames,
+    const AudioStreamBasicDescription& format, Samples samples)
+    : m_fd(fd)
+    , m_file(file)
+    , m_type(type)
+    , m_frames(frames)
+    , m_format(format)
+    , m_samples(samples)
+{
+}
+
+CompressedFileReader::~CompressedFileReader()
+{
+    sf_close(m_file);
+    ::close(m_fd);
+}
+
+bool CompressedFileReader::seekTo(SInt64 frame)
+{
+    if (m_position == frame)
+        return true;
+    m_position = sf_seek(m_file, frame, SEEK_SET) == frame ? frame : -1;
+    return m_position == frame;
+}
+
+sf_count_t CompressedFileReader::decode(void* out, sf_count_t frames)
+{
+    // The caller's buffer need not be aligned for the samples.
+    const std::size_t count = std::size_t(frames) * m_format.mChannelsPerFrame;
+    sf_count_t got = 0;
+    switch (m_samples) {
+    case Samples::Int16: {
+        std::vector<short> samples(count);
+        got = sf_readf_short(m_file, samples.data(), frames);
+        if (got > 0)
+            std::memcpy(out, samples.data(), std::size_t(got) * m_format.mBytesPerFrame);
+        break;
+    }
+    case Samples::Int32: {
+        std::vector<int> samples(count);
+        got = sf_readf_int(m_file, samples.data(), frames);
+        if (got > 0)
+            std::memcpy(out, samples.data(), std::size_t(got) * m_format.mBytesPerFrame);
+        break;
+    }
+    case Samples::Float: {
+        std::vector<float> samples(count);
+        got = sf_readf_float(m_file, samples.data(), frames);
+        if (got > 0)
+            std::memcpy(out, samples.data(), std::size_t(got) * m_format.mBytesPerFrame);
+        break;
+    }
+    }
+    return got;
+}
+
+OSStatus CompressedFileReader::readPackets(
+    SInt64 first, UInt32& count, UInt32& bytes, AudioStreamPacketDescription* descriptions, void* out)
+{
+    const UInt32 wanted = count;
+    count = 0;
+    bytes = 0;
+    if (first < 0)
+        return kAudioFileParameterError;
+    if (first >= m_frames)
+        return kAudioFileEndOfFileError;
+    const sf_count_t frames = std::min<sf_count_t>(wanted, m_frames - first);
+    if (frames == 0)
+        return noErr;
+    if (!seekTo(first))
+        return kAudioFileInvalidFileError;
+
+    const sf_count_t got = decode(out, frames);
+    if (got <= 0) {
+        // The file says it goes on but decodes no further (cut short, or damaged
+        // here): it ends here, so a loop repeats the part that decodes, and no later
+        // read finds frames beyond it (libsndfile can seek past such a place and
+        // decode again there).
+        m_position = -1;
+        m_frames = first;
+        return first > 0 ? kAudioFileEndOfFileError : kAudioFileInvalidFileError;
+    }
+    m_position += got;
+    count = UInt32(got);
+    const UInt32 frameBytes = m_format.mBytesPerFrame;
+    bytes = count * frameBytes;
+    if (descriptions) {
+        for (UInt32 i = 0; i < count; ++i)
+            descriptions[i] = { SInt64(i) * frameBytes, 0, frameBytes };
+    }
+    return noErr;
+}
+
+} // namespace audio

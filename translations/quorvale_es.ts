@@ -619,7 +619,7 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
     </message>
     <message>
         <source>Auto shut-off</source>
-        <translation>Apagado automático</translation>
+        <translation>Autoapagado</translation>
     </message>
     <message>
         <source>Stops a sound played from the list after the time below.</source>
@@ -695,23 +695,23 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
     </message>
     <message>
         <source>10 seconds</source>
-        <translation>10 segundos</translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation>1 minuto</translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation>5 minutos</translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation>15 minutos</translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>Whole timer</source>
-        <translation>Todo el temporizador</translation>
+        <translation>Todo</translation>
     </message>
 </context>
 <context>

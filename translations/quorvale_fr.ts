@@ -619,7 +619,7 @@ Lancez Quorvale dans une session de bureau, ou sans :
     </message>
     <message>
         <source>Auto shut-off</source>
-        <translation>Arrêt automatique</translation>
+        <translation>Arrêt auto</translation>
     </message>
     <message>
         <source>Stops a sound played from the list after the time below.</source>
@@ -695,23 +695,23 @@ Lancez Quorvale dans une session de bureau, ou sans :
     </message>
     <message>
         <source>10 seconds</source>
-        <translation>10 secondes</translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation>1 minute</translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation>5 minutes</translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation>15 minutes</translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>Whole timer</source>
-        <translation>Toute la minuterie</translation>
+        <translation>Minuterie</translation>
     </message>
 </context>
 <context>

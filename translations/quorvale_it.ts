@@ -619,7 +619,7 @@ Avvia Quorvale in una sessione desktop, oppure senza:
     </message>
     <message>
         <source>Auto shut-off</source>
-        <translation>Spegnimento automatico</translation>
+        <translation>Autospegnimento</translation>
     </message>
     <message>
         <source>Stops a sound played from the list after the time below.</source>
@@ -695,23 +695,23 @@ Avvia Quorvale in una sessione desktop, oppure senza:
     </message>
     <message>
         <source>10 seconds</source>
-        <translation>10 secondi</translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation>1 minuto</translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation>5 minuti</translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation>15 minuti</translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>Whole timer</source>
-        <translation>Tutto il timer</translation>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>

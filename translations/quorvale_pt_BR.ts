@@ -619,7 +619,7 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
     </message>
     <message>
         <source>Auto shut-off</source>
-        <translation>Desligamento automático</translation>
+        <translation>Autodesligamento</translation>
     </message>
     <message>
         <source>Stops a sound played from the list after the time below.</source>
@@ -695,23 +695,23 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
     </message>
     <message>
         <source>10 seconds</source>
-        <translation>10 segundos</translation>
+        <translation>10 s</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation>1 minuto</translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation>5 minutos</translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation>15 minutos</translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>Whole timer</source>
-        <translation>Timer inteiro</translation>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>

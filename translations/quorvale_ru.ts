@@ -695,7 +695,7 @@ Start Quorvale in a desktop session, or without one:
     </message>
     <message>
         <source>10 seconds</source>
-        <translation>10 секунд</translation>
+        <translation>10 с</translation>
     </message>
     <message>
         <source>1 minute</source>
@@ -711,7 +711,7 @@ Start Quorvale in a desktop session, or without one:
     </message>
     <message>
         <source>Whole timer</source>
-        <translation>Весь таймер</translation>
+        <translation>Весь срок</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,26 @@ Starten Sie Quorvale in einer Desktop-Sitzung oder ohne eine:
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>Die spielenden Klänge als Mix speichern (Strg+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>Stoppt in 0:00</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 Min.</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>Fünf Minuten mehr</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>Verschiebt die Abschaltung samt Ausblenden um fünf Minuten</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>Fünf Minuten mehr, bevor der Klang stoppt (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Starten Sie Quorvale in einer Desktop-Sitzung oder ohne eine:
         <source>The mix could not be saved.</source>
         <translation>Der Mix konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>Stoppt in %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -641,6 +665,54 @@ Starten Sie Quorvale in einer Desktop-Sitzung oder ohne eine:
         <source>Help (F1)</source>
         <translation>Hilfe (F1)</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>Computer wach halten, während ein Klang spielt</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>Der Computer geht nicht in Bereitschaft, während ein Klang spielt; der Bildschirm wird trotzdem dunkel und gesperrt.</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>Den Computer nicht in Bereitschaft gehen lassen, während ein Klang spielt</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>Der Bildschirm wird trotzdem dunkel und gesperrt; nach dem Klang darf der Computer in Bereitschaft gehen.</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>Wie lange der Klang ausgeblendet wird, bevor der Schlaftimer ihn stoppt; nie länger als der Timer</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>Wie lange der Klang ausgeblendet wird, bevor er stoppt</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 Sekunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 Minuten</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>Ganzer Timer</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewController</name>
@@ -694,6 +766,13 @@ Starten Sie Quorvale in einer Desktop-Sitzung oder ohne eine:
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>%1 Dateien konnten nicht kopiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>Ein Klang wird abgespielt</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,26 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>Guardar los sonidos que suenan como mezcla (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>Se detiene en 0:00</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>Cinco minutos más</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>Retrasa cinco minutos el apagado y su fundido</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>Cinco minutos más antes de que el sonido se detenga (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
         <source>The mix could not be saved.</source>
         <translation>No se pudo guardar la mezcla.</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>Se detiene en %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -595,7 +619,7 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
     </message>
     <message>
         <source>Auto shut-off</source>
-        <translation>Apagado automático</translation>
+        <translation>Autoapagado</translation>
     </message>
     <message>
         <source>Stops a sound played from the list after the time below.</source>
@@ -640,6 +664,54 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
     <message>
         <source>Help (F1)</source>
         <translation>Ayuda (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>Mantener el ordenador despierto mientras suena un sonido</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>El ordenador no se suspende mientras suena un sonido; la pantalla se oscurece y se bloquea igualmente.</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>Evitar que el ordenador se suspenda mientras suena un sonido</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>La pantalla se oscurece y se bloquea igualmente; el ordenador puede suspenderse cuando el sonido termine.</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Fundido</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>Cuánto dura el fundido del sonido antes de que el temporizador lo detenga; nunca más que el temporizador</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>Cuánto dura el fundido del sonido antes de detenerse</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>Todo</translation>
     </message>
 </context>
 <context>
@@ -694,6 +766,13 @@ Inicie Quorvale en una sesión de escritorio, o sin ella:
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>No se pudieron copiar %1 archivos.</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>Se está reproduciendo un sonido</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,26 @@ Lancez Quorvale dans une session de bureau, ou sans :
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>Enregistrer les sons qui jouent comme mixage (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>Arrêt dans 0:00</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>Cinq minutes de plus</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>Repousse de cinq minutes l’arrêt et son fondu</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>Cinq minutes de plus avant que le son s’arrête (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Lancez Quorvale dans une session de bureau, ou sans :
         <source>The mix could not be saved.</source>
         <translation>Le mixage n’a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>Arrêt dans %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -595,7 +619,7 @@ Lancez Quorvale dans une session de bureau, ou sans :
     </message>
     <message>
         <source>Auto shut-off</source>
-        <translation>Arrêt automatique</translation>
+        <translation>Arrêt auto</translation>
     </message>
     <message>
         <source>Stops a sound played from the list after the time below.</source>
@@ -640,6 +664,54 @@ Lancez Quorvale dans une session de bureau, ou sans :
     <message>
         <source>Help (F1)</source>
         <translation>Aide (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>Garder l’ordinateur éveillé pendant qu’un son joue</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>L’ordinateur ne se met pas en veille pendant qu’un son joue ; l’écran s’assombrit et se verrouille quand même.</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>Empêcher la mise en veille de l’ordinateur pendant qu’un son joue</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>L’écran s’assombrit et se verrouille quand même ; l’ordinateur peut se mettre en veille une fois le son terminé.</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>Durée du fondu du son avant que la minuterie ne l’arrête ; jamais plus longue que la minuterie</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>Durée du fondu du son avant son arrêt</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>Minuterie</translation>
     </message>
 </context>
 <context>
@@ -694,6 +766,13 @@ Lancez Quorvale dans une session de bureau, ou sans :
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>%1 fichiers n’ont pas pu être copiés.</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>Un son est en cours de lecture</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,26 @@ Avvia Quorvale in una sessione desktop, oppure senza:
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>Salva come mix i suoni in riproduzione (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>Si ferma tra 0:00</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>Cinque minuti in più</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>Sposta di cinque minuti lo spegnimento e la sua dissolvenza</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>Cinque minuti in più prima che il suono si fermi (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Avvia Quorvale in una sessione desktop, oppure senza:
         <source>The mix could not be saved.</source>
         <translation>Non è stato possibile salvare il mix.</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>Si ferma tra %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -595,7 +619,7 @@ Avvia Quorvale in una sessione desktop, oppure senza:
     </message>
     <message>
         <source>Auto shut-off</source>
-        <translation>Spegnimento automatico</translation>
+        <translation>Autospegnimento</translation>
     </message>
     <message>
         <source>Stops a sound played from the list after the time below.</source>
@@ -640,6 +664,54 @@ Avvia Quorvale in una sessione desktop, oppure senza:
     <message>
         <source>Help (F1)</source>
         <translation>Aiuto (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>Tieni attivo il computer mentre suona un suono</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>Il computer non va in sospensione mentre suona un suono; lo schermo si oscura e si blocca comunque.</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>Impedisci la sospensione del computer mentre suona un suono</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>Lo schermo si oscura e si blocca comunque; il computer può andare in sospensione quando il suono è finito.</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Dissolvenza</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>Quanto dura la dissolvenza del suono prima che il timer lo fermi; mai più del timer</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>Quanto dura la dissolvenza del suono prima che si fermi</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>
@@ -694,6 +766,13 @@ Avvia Quorvale in una sessione desktop, oppure senza:
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>Non è stato possibile copiare %1 file.</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>Un suono è in riproduzione</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,26 @@ Start Quorvale in a desktop session, or without one:
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>再生中のサウンドをミックスとして保存 (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>停止まで 0:00</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5分</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>あと5分</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>停止とフェードを5分後にずらします</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>サウンドが止まるまでをあと5分延ばす (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Start Quorvale in a desktop session, or without one:
         <source>The mix could not be saved.</source>
         <translation>ミックスを保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>停止まで %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -641,6 +665,54 @@ Start Quorvale in a desktop session, or without one:
         <source>Help (F1)</source>
         <translation>ヘルプ (F1)</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>サウンドの再生中はコンピュータをスリープさせない</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>サウンドの再生中はコンピュータがスリープしません。画面は通常どおり暗くなり、ロックされます。</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>サウンドの再生中にコンピュータがスリープしないようにする</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>画面は通常どおり暗くなり、ロックされます。サウンドが終わるとコンピュータはスリープできます。</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>フェードアウト</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>スリープタイマーが止めるまでにサウンドがフェードアウトする時間。タイマーより長くはなりません</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>サウンドが止まるまでにフェードアウトする時間</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10秒</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1分</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5分</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15分</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>タイマー全体</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewController</name>
@@ -694,6 +766,13 @@ Start Quorvale in a desktop session, or without one:
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>%1 個のファイルをコピーできませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>サウンドを再生中</translation>
     </message>
 </context>
 <context>

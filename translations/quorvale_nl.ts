@@ -421,6 +421,26 @@ Start Quorvale in een desktopsessie, of zonder:
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>De geluiden die spelen als mix bewaren (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>Stopt over 0:00</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>Vijf minuten extra</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>Verschuift het uitschakelen en het uitfaden vijf minuten</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>Vijf minuten extra voordat het geluid stopt (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Start Quorvale in een desktopsessie, of zonder:
         <source>The mix could not be saved.</source>
         <translation>De mix kon niet worden bewaard.</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>Stopt over %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -641,6 +665,54 @@ Start Quorvale in een desktopsessie, of zonder:
         <source>Help (F1)</source>
         <translation>Hulp (F1)</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>Computer wakker houden terwijl een geluid speelt</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>De computer gaat niet in slaapstand terwijl een geluid speelt; het scherm wordt toch donker en vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>Voorkom dat de computer in slaapstand gaat terwijl een geluid speelt</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>Het scherm wordt toch donker en vergrendeld; de computer mag in slaapstand zodra het geluid voorbij is.</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Uitfaden</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>Hoe lang het geluid uitfadet voordat de slaaptimer het stopt; nooit langer dan de timer</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>Hoe lang het geluid uitfadet voordat het stopt</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 seconden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuut</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minuten</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 minuten</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>Hele timer</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewController</name>
@@ -694,6 +766,13 @@ Start Quorvale in een desktopsessie, of zonder:
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>%1 bestanden konden niet worden gekopieerd.</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>Er speelt een geluid</translation>
     </message>
 </context>
 <context>

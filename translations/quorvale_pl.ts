@@ -421,6 +421,26 @@ Uruchom Quorvale w sesji pulpitu albo bez niej:
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>Zapisz grające dźwięki jako miks (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>Koniec za 0:00</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>Pięć minut dłużej</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>Przesuwa wyłączenie wraz z wyciszaniem o pięć minut</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>Pięć minut dłużej, zanim dźwięk ucichnie (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Uruchom Quorvale w sesji pulpitu albo bez niej:
         <source>The mix could not be saved.</source>
         <translation>Nie udało się zapisać miksu.</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>Koniec za %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -641,6 +665,54 @@ Uruchom Quorvale w sesji pulpitu albo bez niej:
         <source>Help (F1)</source>
         <translation>Pomoc (F1)</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>Nie usypiaj komputera, gdy gra dźwięk</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>Komputer nie przechodzi w uśpienie, gdy gra dźwięk; ekran i tak ściemnia się i blokuje.</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>Nie pozwalaj komputerowi zasnąć, gdy gra dźwięk</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>Ekran i tak ściemnia się i blokuje; po końcu dźwięku komputer może zasnąć.</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Wyciszanie</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>Jak długo dźwięk jest wyciszany, zanim wyłącznik czasowy go zatrzyma; nigdy dłużej niż wyłącznik</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>Jak długo dźwięk jest wyciszany przed zatrzymaniem</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 sekund</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuta</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minut</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 minut</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>Cały czas</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewController</name>
@@ -694,6 +766,13 @@ Uruchom Quorvale w sesji pulpitu albo bez niej:
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>Nie udało się skopiować plików: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>Odtwarzany jest dźwięk</translation>
     </message>
 </context>
 <context>

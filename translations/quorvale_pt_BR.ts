@@ -421,6 +421,26 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>Salvar os sons que tocam como mix (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>Para em 0:00</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 min</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>Mais cinco minutos</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>Adia em cinco minutos o desligamento e seu esmaecimento</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>Mais cinco minutos antes de o som parar (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
         <source>The mix could not be saved.</source>
         <translation>Não foi possível salvar o mix.</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>Para em %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -595,7 +619,7 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
     </message>
     <message>
         <source>Auto shut-off</source>
-        <translation>Desligamento automático</translation>
+        <translation>Autodesligamento</translation>
     </message>
     <message>
         <source>Stops a sound played from the list after the time below.</source>
@@ -640,6 +664,54 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
     <message>
         <source>Help (F1)</source>
         <translation>Ajuda (F1)</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>Manter o computador ativo enquanto um som toca</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>O computador não suspende enquanto um som toca; a tela ainda escurece e bloqueia.</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>Impedir que o computador suspenda enquanto um som toca</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>A tela ainda escurece e bloqueia; o computador pode suspender quando o som terminar.</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Esmaecer</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>Quanto tempo o som esmaece antes que o timer o pare; nunca mais que o timer</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>Quanto tempo o som esmaece antes de parar</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>
@@ -694,6 +766,13 @@ Inicie o Quorvale em uma sessão de desktop, ou sem uma:
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>Não foi possível copiar %1 arquivos.</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>Um som está tocando</translation>
     </message>
 </context>
 <context>

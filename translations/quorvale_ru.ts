@@ -421,6 +421,26 @@ Start Quorvale in a desktop session, or without one:
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>Сохранить играющие звуки как микс (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>Остановка через 0:00</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 мин</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>Ещё пять минут</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>Переносит выключение и затухание на пять минут позже</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>Ещё пять минут до остановки звука (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Start Quorvale in a desktop session, or without one:
         <source>The mix could not be saved.</source>
         <translation>Не удалось сохранить микс.</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>Остановка через %1:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -641,6 +665,54 @@ Start Quorvale in a desktop session, or without one:
         <source>Help (F1)</source>
         <translation>Справка (F1)</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>Не давать компьютеру засыпать, пока играет звук</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>Компьютер не уходит в сон, пока играет звук; экран всё равно гаснет и блокируется.</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>Не давать компьютеру уходить в сон, пока играет звук</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>Экран всё равно гаснет и блокируется; после окончания звука компьютер может уйти в сон.</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>Затухание</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>Сколько длится затухание звука перед остановкой по таймеру; не дольше таймера</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>Сколько длится затухание звука перед остановкой</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 с</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 минута</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 минут</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 минут</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>Весь срок</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewController</name>
@@ -694,6 +766,13 @@ Start Quorvale in a desktop session, or without one:
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>Не удалось скопировать файлов: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>Воспроизводится звук</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,26 @@ Start Quorvale in a desktop session, or without one:
         <source>Save the sounds that play as a mix (Ctrl+S)</source>
         <translation>将正在播放的声音保存为混音 (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>Stops in 0:00</source>
+        <translation>0:00 后停止</translation>
+    </message>
+    <message>
+        <source>+5 min</source>
+        <translation>+5 分钟</translation>
+    </message>
+    <message>
+        <source>Five more minutes</source>
+        <translation>再加五分钟</translation>
+    </message>
+    <message>
+        <source>Moves the shut-off, and its fade, five minutes later</source>
+        <translation>将关闭及其淡出推迟五分钟</translation>
+    </message>
+    <message>
+        <source>Five more minutes before the sound stops (+)</source>
+        <translation>声音停止前再加五分钟 (+)</translation>
+    </message>
 </context>
 <context>
     <name>MixesView</name>
@@ -534,6 +554,10 @@ Start Quorvale in a desktop session, or without one:
         <source>The mix could not be saved.</source>
         <translation>无法保存混音。</translation>
     </message>
+    <message>
+        <source>Stops in %1:%2</source>
+        <translation>%1:%2 后停止</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -641,6 +665,54 @@ Start Quorvale in a desktop session, or without one:
         <source>Help (F1)</source>
         <translation>帮助 (F1)</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while a sound plays</source>
+        <translation>播放声音时保持电脑唤醒</translation>
+    </message>
+    <message>
+        <source>The computer does not suspend while a sound plays; the screen still darkens and locks.</source>
+        <translation>播放声音时电脑不会休眠；屏幕仍会变暗并锁定。</translation>
+    </message>
+    <message>
+        <source>Keep the computer from suspending while a sound plays</source>
+        <translation>播放声音时阻止电脑休眠</translation>
+    </message>
+    <message>
+        <source>The screen still darkens and locks; the computer may suspend once the sound has ended.</source>
+        <translation>屏幕仍会变暗并锁定；声音结束后电脑可以休眠。</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before the sleep timer stops it; never longer than the timer</source>
+        <translation>睡眠定时器停止声音前淡出的时长；不超过定时器</translation>
+    </message>
+    <message>
+        <source>How long the sound fades out before it stops</source>
+        <translation>声音停止前淡出的时长</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 分钟</translation>
+    </message>
+    <message>
+        <source>Whole timer</source>
+        <translation>整个定时器</translation>
+    </message>
 </context>
 <context>
     <name>SettingsViewController</name>
@@ -694,6 +766,13 @@ Start Quorvale in a desktop session, or without one:
         <source>%1 files could not be copied.</source>
         <extracomment>%1 is a number of files, two or more.</extracomment>
         <translation>有 %1 个文件无法复制。</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendInhibitor</name>
+    <message>
+        <source>A sound is playing</source>
+        <translation>正在播放声音</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,13 @@ const QString logindInterface = QStringLiteral("org.freedesktop.login1.Manager")
 // The portal's flags: 1 logout, 2 user switch, 4 suspend, 8 idle. Only suspend: a
 // sleeper's screen should still go dark and lock.
 constexpr uint portalSuspendFlag = 4;
-const QString reason = QStringLiteral("A sound is playing");
+// The desktop shows this to the user (a logout dialog, a list of what holds the
+// computer awake), so it is in the user's language; asked for at each hold, after
+// the program's translator is installed.
+QString reason()
+{
+    return QCoreApplication::translate("SuspendInhibitor", "A sound is playing");
+}
 // A bus that does not answer within this long is taken as having no inhibitor.
 constexpr int askTimeoutMs = 2000;
 // At the program's end the portal is told before the connection closes.
@@ -149,7 +155,7 @@ void SuspendInhibitor::askPortal()
     QDBusMessage inhibit = QDBusMessage::createMethodCall(
         portalService, portalPath, inhibitInterface, QStringLiteral("Inhibit"));
     QVariantMap options;
-    options.insert(QStringLiteral("reason"), reason);
+    options.insert(QStringLiteral("reason"), reason());
     inhibit << QString() << portalSuspendFlag << options;
     setState(State::AskingPortal);
     auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(inhibit, askTimeoutMs), this);
@@ -180,7 +186,7 @@ void SuspendInhibitor::askLogind()
     }
     QDBusMessage inhibit = QDBusMessage::createMethodCall(
         logindService, logindPath, logindInterface, QStringLiteral("Inhibit"));
-    inhibit << QStringLiteral("sleep") << QStringLiteral("Quorvale") << reason << QStringLiteral("block");
+    inhibit << QStringLiteral("sleep") << QStringLiteral("Quorvale") << reason() << QStringLiteral("block");
     setState(State::AskingLogind);
     auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(inhibit, askTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, ask = m_asks] {

@@ -7,11 +7,13 @@
 #include "support/SessionBus.h"
 #include "support/StandInPortal.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QTest>
+#include <QTranslator>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -152,6 +154,35 @@ TEST_F(SuspendInhibitorTest, ThePortalHoldsSuspendOnlyAndCloseReleasesIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return portal->inhibitions.size() == 2; }, 5000));
     inhibitor->releaseNow(); // as at the program's end: told before it returns
     EXPECT_TRUE(QTest::qWaitFor([&] { return portal->inhibitions[1].released; }, 1000));
+}
+
+// The desktop shows the reason to the user, so it comes from the catalogue
+// installed when the hold is asked for, not from the one at start-up.
+TEST_F(SuspendInhibitorTest, ThePortalIsGivenTheReasonInTheUsersLanguage)
+{
+    class German : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "SuspendInhibitor") == 0 && qstrcmp(source, "A sound is playing") == 0)
+                return QStringLiteral("Ein Klang wird abgespielt");
+            return {};
+        }
+    } german;
+    offerPortal();
+    makeInhibitor(true);
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    inhibitor->setHeld(true);
+    const bool held
+        = QTest::qWaitFor([&] { return inhibitor->way() == desktop::SuspendInhibitor::Way::Portal; }, 5000);
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(portal->inhibitions.size(), 1);
+    EXPECT_EQ(portal->inhibitions[0].options.value(QStringLiteral("reason")).toString(),
+        QStringLiteral("Ein Klang wird abgespielt"));
+    inhibitor->setHeld(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return portal->inhibitions[0].released; }, 1000));
 }
 
 // Let go while the portal has not answered yet: the answer is released at once.

@@ -1,6 +1,7 @@
 // Every screen in every shipped language, offscreen at 360x640 as a user reaches
 // it: the list with a sound playing and stopped, the message over the list after a
-// refused drop, the reveal, the settings with the sleep timer on, the help and the
+// refused drop, the sleep bar, the reveal, the settings with the sleep timer on
+// (its fade's every choice and keeping the computer awake), the help and the
 // About alert, and the mix: the saved mixes' screen empty and with a mix, a row's
 // menu in and out of a mix, the mixed rows' level sliders, the Save mix dialog
 // with its refusals, and the message for a saved mix whose sound is gone. Two faults are looked for. A text
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -132,6 +134,12 @@ protected:
                 add("text", button->text(), true);
             if (auto* field = qobject_cast<QLineEdit*>(widget))
                 add("placeholder", field->placeholderText());
+            // Every item of a choice, not only the one chosen: the list opens with them all.
+            if (auto* picker = qobject_cast<QComboBox*>(widget)) {
+                for (int item = 0; item < picker->count(); ++item)
+                    add(QByteArray("choice " + QByteArray::number(item)).constData(), picker->itemText(item),
+                        true);
+            }
             if (auto* menu = qobject_cast<QMenu*>(widget)) {
                 const QList<QAction*> items = menu->actions();
                 for (qsizetype item = 0; item < items.size(); ++item)
@@ -284,6 +292,10 @@ protected:
             return shown;
         EXPECT_EQ(window->width(), 360);
         tapRow(1);
+        // The shut-off is pending and the sound loops: the sleep bar is shown, with
+        // the time left and five more minutes.
+        QWidget* sleepBar = find<QWidget>("sleepBar");
+        EXPECT_TRUE(sleepBar && sleepBar->isVisible());
         collect(QStringLiteral("list"), shown);
         dropText();
         collect(QStringLiteral("refused drop"), shown);
@@ -327,6 +339,9 @@ protected:
                 EXPECT_LE(label->minimumSizeHint().width(), label->width()) << what;
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             EXPECT_LE(button->sizeHint().width(), button->width()) << what;
+        } else if (auto* picker = qobject_cast<QComboBox*>(widget)) {
+            // As wide as its longest choice, where the screen gives it the room.
+            EXPECT_LE(picker->sizeHint().width(), picker->width()) << what;
         }
         const QPoint right = widget->mapTo(window, QPoint(widget->width() - 1, 0));
         EXPECT_LT(right.x(), window->width()) << what << " reaches past the window";

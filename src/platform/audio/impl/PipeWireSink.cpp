@@ -339,8 +339,10 @@ void PipeWireSink::askLatency(bool quick)
     m_quick = quick;
     const std::string latency = std::to_string(quick ? kQuickQuantum : kLoopingQuantum) + "/"
         + std::to_string(m_stream->format().rate);
-    const spa_dict_item items[] = { SPA_DICT_ITEM_INIT(PW_KEY_NODE_LATENCY, latency.c_str()) };
-    const spa_dict dict = SPA_DICT_INIT(items, 1);
+    // Spelled out rather than with SPA's initialiser macros, which are C compound
+    // literals that a C++ compiler in pedantic mode refuses.
+    const spa_dict_item items[] = { { PW_KEY_NODE_LATENCY, latency.c_str() } };
+    const spa_dict dict = { 0, 1, items };
     pw_stream_update_properties(m_server, &dict);
 }
 

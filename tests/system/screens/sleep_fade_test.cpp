@@ -167,6 +167,10 @@ TEST_F(SleepFadeSound, ATapDuringTheFadePlaysTheNextSoundAtFullLevel)
     tapRow(0);
     QTest::qWait(3000); // halfway through the fade ("10 seconds": half the 4 s timer)
     ASSERT_NE(root->sleepFade(), nullptr);
+    // Where the second tap falls in what is heard: the capture holds everything
+    // the sink has taken so far, so the second sound begins after it. Found from
+    // the capture rather than from the clock, since a loaded machine may tap late.
+    const std::size_t tapWindow = std::size_t(audio::capturedFrames() / 441);
     tapRow(0);
     EXPECT_EQ(root->sleepFade(), nullptr);
     QTest::qWait(500);
@@ -174,14 +178,18 @@ TEST_F(SleepFadeSound, ATapDuringTheFadePlaysTheNextSoundAtFullLevel)
     ASSERT_TRUE(QTest::qWaitFor([&] { return root->audioPlayer() == nullptr; }, 3000));
     ASSERT_TRUE(audio::waitUntilOutputIdle(5000));
     const std::vector<double> peaks = levels(readSound(capture));
-    ASSERT_GE(peaks.size(), 380u);
-    // At 3 s the first sound was 20 dB down. The second starts within the quarter
-    // of a second that the capture sink had taken ahead, at full level, and stays
-    // there until the first timer stops it a second later (its own fade, due at
-    // 5 s, never begins).
-    ASSERT_LT(peaks[295], 0.2);
-    for (std::size_t w = 330; w < 390; ++w)
-        ASSERT_NEAR(peaks[w], kFull, 0.01) << w;
+    // The first sound was at least 20 dB down by the time of the second tap. The
+    // second starts within the quarter of a second that the capture sink takes
+    // ahead, at full level, and stays there until the first timer, 4 s after the
+    // first tap, stops it (its own fade, due 2 s after the second tap, never begins).
+    ASSERT_GE(tapWindow, 250u);
+    ASSERT_LT(peaks[tapWindow - 5], 0.2);
+    std::size_t end = peaks.size();
+    while (end > 0 && peaks[end - 1] < 0.01)
+        --end;
+    ASSERT_GE(end, tapWindow + 60) << "the second sound played for less than 0.6 s";
+    for (std::size_t w = tapWindow + 30; w + 5 < end; ++w)
+        ASSERT_NEAR(peaks[w], kFull, 0.01) << w << ", the tap at " << tapWindow;
 }
 
 // "+5 min" during the fade: the level comes back up to full without a jump (no

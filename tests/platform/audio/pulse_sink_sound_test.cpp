@@ -356,6 +356,47 @@ TEST_F(PulseSinkTest, TheLoopComesBackByItselfWhenTheServerReturns)
     EXPECT_GE(longest, file.size()) << "no whole pass of the loop was heard after the server came back";
 }
 
+// The only sink removed while a sound loops, and made again: the connection stays
+// all along, and the queue's stream, which the server dropped with its sink, is
+// made again by itself and heard within two seconds of the sink's return.
+TEST_F(PulseSinkTest, TheLoopComesBackWhenItsSinkIsRemovedAndMadeAgain)
+{
+    const QString modules = server->runTool(QStringLiteral("pactl"),
+        { QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules") });
+    QString module;
+    for (const QString& line : modules.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("module-null-sink"))
+            && line.contains(QStringLiteral("sink_name=test")))
+            module = line.section(QLatin1Char('\t'), 0, 0);
+    if (module.isEmpty())
+        GTEST_SKIP() << "the server's null sink is not a module that can be unloaded ("
+                     << server->name().toStdString() << ")";
+    const QString path = makeWav("loop.wav", 44100 / 2 + 3);
+    {
+        auto recorder = server->record();
+        ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+        play(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 5000));
+    }
+    ASSERT_FALSE(
+        server->runTool(QStringLiteral("pactl"), { QStringLiteral("unload-module"), module }).isNull());
+    QTest::qWait(1500);
+    ASSERT_FALSE(server
+                     ->runTool(QStringLiteral("pactl"),
+                         { QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                             QStringLiteral("sink_name=test"), QStringLiteral("rate=44100"),
+                             QStringLiteral("channels=2"), QStringLiteral("norewinds=1") })
+                     .isNull());
+    QElapsedTimer clock;
+    clock.start();
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 4000))
+        << "nothing was heard after the sink came back";
+    EXPECT_LT(clock.elapsed(), 2000);
+    stopPlayer();
+}
+
 std::vector<UInt32> interruptions;
 std::vector<Qt::HANDLE> interruptionThreads;
 void noteInterruption(void*, UInt32 state)

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -354,6 +355,65 @@ TEST_F(PulseSinkTest, TheLoopComesBackByItselfWhenTheServerReturns)
         i += n / 2 * 2;
     }
     EXPECT_GE(longest, file.size()) << "no whole pass of the loop was heard after the server came back";
+}
+
+// The only sink removed while a sound loops, and made again: the connection stays
+// all along, and the queue's stream, which the server dropped with its sink, is
+// made again by itself and heard within two seconds of the sink's return.
+TEST_F(PulseSinkTest, TheLoopComesBackWhenItsSinkIsRemovedAndMadeAgain)
+{
+    // PulseAudio's null sink is a module; PipeWire's is made by its configuration,
+    // and goes as a node does.
+    QString module;
+    const QString modules = server->runTool(QStringLiteral("pactl"),
+        { QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules") });
+    for (const QString& line : modules.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("module-null-sink"))
+            && line.contains(QStringLiteral("sink_name=test")))
+            module = line.section(QLatin1Char('\t'), 0, 0);
+    QString node;
+    const QString sinks = server->runTool(QStringLiteral("pactl"),
+        { QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks") });
+    for (const QString& line : sinks.split(QLatin1Char('\n')))
+        if (line.section(QLatin1Char('\t'), 1, 1) == QStringLiteral("test"))
+            node = line.section(QLatin1Char('\t'), 0, 0);
+    const auto removeSink = [&] {
+        if (!module.isEmpty())
+            return !server->runTool(QStringLiteral("pactl"), { QStringLiteral("unload-module"), module })
+                        .isNull();
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        server->pointAt(environment);
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("pw-cli"), { QStringLiteral("destroy"), node });
+        return tool.waitForFinished(5000) && tool.exitCode() == 0;
+    };
+    if (module.isEmpty()
+        && (node.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pw-cli")).isEmpty()))
+        GTEST_SKIP() << "the server's null sink can be neither unloaded nor destroyed";
+    const QString path = makeWav("loop.wav", 44100 / 2 + 3);
+    {
+        auto recorder = server->record();
+        ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+        play(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 5000));
+    }
+    ASSERT_TRUE(removeSink()) << "the sink could not be removed";
+    QTest::qWait(1500);
+    ASSERT_FALSE(server
+                     ->runTool(QStringLiteral("pactl"),
+                         { QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                             QStringLiteral("sink_name=test"), QStringLiteral("rate=44100"),
+                             QStringLiteral("channels=2"), QStringLiteral("norewinds=1") })
+                     .isNull());
+    QElapsedTimer clock;
+    clock.start();
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 4000))
+        << "nothing was heard after the sink came back";
+    EXPECT_LT(clock.elapsed(), 2000);
+    stopPlayer();
 }
 
 std::vector<UInt32> interruptions;

@@ -4,6 +4,7 @@
 #include "support/Container.h"
 #include "system/player/AudioPlayer.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -222,6 +223,45 @@ TEST_F(AudioPlayerTest, FileShorterThanOneReadRepeatsBackToBack)
     const Sound source = readSound(path);
     const Sound capture = playAndCapture(path, 1000 * 8);
     expectStartsWith(capture, repeated(source, 8));
+}
+
+// In real time, the capture keeps up with a short loop: buffers of a few dozen
+// frames are taken as they are refilled, not once per wake of the clock, and
+// what is recorded is the loop, pass after pass. (A loop of one frame needs a
+// turn of the main thread's run loop for every few frames: how much of it keeps
+// up depends on the machine's load, so it is not asserted here.)
+TEST_F(AudioPlayerTest, AShortLoopIsCapturedWholeInRealTime)
+{
+    for (const std::size_t frames : { std::size_t(64), std::size_t(882) }) {
+        SCOPED_TRACE(testing::Message() << frames << " frames");
+        const QString path = file("short.wav");
+        ASSERT_TRUE(writeWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(frames, 2, 44100)));
+        const Sound source = readSound(path);
+        CaptureSession session;
+        audio::useCaptureSink(session.path(), audio::Pacing::RealTime);
+        const auto url = NSURL::fileURLWithPath(path);
+        auto player = std::make_unique<AudioPlayer>();
+        ASSERT_EQ(player->initWithURL(url.get()), player.get());
+        player->play();
+        ASSERT_TRUE(QTest::qWaitFor([] { return audio::capturedFrames() > 0; }, 2000));
+        QElapsedTimer clock;
+        clock.start();
+        const std::int64_t first = audio::capturedFrames();
+        QTest::qWait(1500);
+        const std::int64_t taken = audio::capturedFrames() - first;
+        const double seconds = double(clock.elapsed()) / 1000.0;
+        player->stop();
+        player.reset();
+        // Within a tenth of the time played, and never ahead by more than the
+        // clock's lead (a quarter of a second).
+        EXPECT_GT(double(taken), 0.9 * seconds * 44100)
+            << "captured " << taken << " frames in " << seconds << " s";
+        EXPECT_LT(double(taken), (seconds + 0.3) * 44100)
+            << "captured " << taken << " frames in " << seconds << " s";
+        const Sound capture = session.finish();
+        const int passes = int(std::min<std::size_t>(capture.frames() / frames, 44100 / frames + 1));
+        expectStartsWith(capture, repeated(source, passes));
+    }
 }
 
 TEST_F(AudioPlayerTest, DonePlayingFileBeforePlayStartsAnEmptyQueue)

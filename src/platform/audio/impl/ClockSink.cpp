@@ -112,8 +112,11 @@ void ClockSink::tick()
     if (due > 0) {
         if (m_scratch.size() < due * frameBytes)
             m_scratch.resize(due * frameBytes);
-        deliver(m_stream->pull(m_scratch.data(), due));
-        m_clock.taken(due);
+        // Only what the stream gave counts: a short loop's buffers hold less than
+        // a period, and the rest comes with the next wake, as the queue refills.
+        const std::size_t pulled = m_stream->pull(m_scratch.data(), due);
+        deliver(pulled);
+        m_clock.taken(pulled);
     }
     const auto period = std::uint64_t(kPeriod.count());
     if (m_timer)

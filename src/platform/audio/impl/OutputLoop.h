@@ -63,6 +63,8 @@ public:
     void addClient(ServerClient* client);
     void removeClient(ServerClient* client);
     bool connecting() const { return m_context && !m_ready; }
+    // The connection, while it is up; null otherwise.
+    pa_context* readyContext() const { return m_ready ? m_context.get() : nullptr; }
 
     // Stops the thread and drops the connection (at the program's end).
     void shutdown();

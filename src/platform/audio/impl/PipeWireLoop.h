@@ -57,6 +57,8 @@ public:
     // pipeWireReady at once.
     void addClient(PipeWireClient* client);
     void removeClient(PipeWireClient* client);
+    // The connection, while there is one; null otherwise.
+    pw_core* core() const { return m_core; }
 
     // Stops the thread and drops the connection (at the program's end).
     void shutdown();

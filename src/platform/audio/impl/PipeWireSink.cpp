@@ -32,6 +32,8 @@ constexpr int kQuickQuantum = 512;
 constexpr std::uint64_t kSettleMicroseconds = 1000 * 1000;
 // A sink paced by the clock while the server is away wakes this often.
 constexpr std::chrono::microseconds kClockPeriod { 250 * 1000 };
+// A stream that failed while the connection stays is asked for again this often.
+constexpr std::uint64_t kStreamRetryMicroseconds = 1000 * 1000;
 // A finished stream goes once the server has played what it holds and this much
 // more (the quanta it queued).
 constexpr std::uint64_t kCloseMarginMicroseconds = 200 * 1000;
@@ -104,6 +106,8 @@ void PipeWireSink::close()
     m_closeTimer = nullptr;
     loop.freeSource(m_failed);
     m_failed = nullptr;
+    loop.freeSource(m_retryStream);
+    m_retryStream = nullptr;
     m_state = State::Closed;
 }
 
@@ -113,6 +117,8 @@ void PipeWireSink::pipeWireReady(pw_core* core)
         return;
     PipeWireLoop::instance().freeSource(m_timer);
     m_timer = nullptr;
+    PipeWireLoop::instance().freeSource(m_retryStream);
+    m_retryStream = nullptr;
     m_clock.stop();
     openStream(core);
 }
@@ -221,6 +227,22 @@ void PipeWireSink::onFailed(void* self, std::uint64_t)
     PipeWireLoop::instance().freeSource(sink->m_failed);
     sink->m_failed = nullptr;
     sink->pipeWireAway();
+    // A stream that failed while the connection stays is made again a second
+    // later, and again until one holds: nothing else would make it.
+    PipeWireLoop& loop = PipeWireLoop::instance();
+    if (sink->m_state == State::Clock && loop.core() && !sink->m_retryStream)
+        sink->m_retryStream = loop.newTimer(kStreamRetryMicroseconds, onRetryStream, sink);
+}
+
+void PipeWireSink::onRetryStream(void* self, std::uint64_t)
+{
+    auto* sink = static_cast<PipeWireSink*>(self);
+    PipeWireLoop& loop = PipeWireLoop::instance();
+    loop.freeSource(sink->m_retryStream);
+    sink->m_retryStream = nullptr;
+    // A connection that went meanwhile brings pipeWireReady by itself when it is back.
+    if (pw_core* core = loop.core())
+        sink->pipeWireReady(core);
 }
 
 // On the graph's real-time thread, once a cycle: the next quantum from the sink's

@@ -60,6 +60,7 @@ private:
     static void onStateChanged(void* self, bool streaming, bool failed, const char* error);
     static void onRefill(void* self, std::uint64_t);
     static void onTick(void* self, std::uint64_t);
+    static void onRetryStream(void* self, std::uint64_t);
     static void onSettled(void* self, std::uint64_t);
     static void onCloseTime(void* self, std::uint64_t);
     static void onFailed(void* self, std::uint64_t);
@@ -77,6 +78,7 @@ private:
     spa_source* m_settle = nullptr; // asks for the large quantum once a sound plays
     spa_source* m_closeTimer = nullptr;
     spa_source* m_failed = nullptr; // the stream failed: let go soon
+    spa_source* m_retryStream = nullptr; // a new stream, while the connection stays
     bool m_quick = true;
     bool m_heardAnything = false;
     bool m_streaming = false; // the server has linked it and played

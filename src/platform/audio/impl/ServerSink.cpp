@@ -40,6 +40,9 @@ constexpr std::uint64_t kWaitMicroseconds = 500 * 1000;
 constexpr std::uint64_t kCloseAfterCutMicroseconds = 100 * 1000;
 // A server that does not say where it reads within this long is not waited for.
 constexpr std::uint64_t kCutAnswerMicroseconds = 300 * 1000;
+// A stream the server dropped while the connection stays is asked for again this
+// often, as the connection is when the server is away.
+constexpr std::uint64_t kStreamRetryMicroseconds = 1000 * 1000;
 
 std::int64_t framesIn(std::int64_t milliseconds, int rate)
 {
@@ -87,6 +90,8 @@ void ServerSink::close()
     dropStream();
     loop.freeTimer(m_timer);
     m_timer = nullptr;
+    loop.freeTimer(m_retryTimer);
+    m_retryTimer = nullptr;
     m_clockSink.reset();
     m_state = State::Closed;
 }
@@ -97,6 +102,8 @@ void ServerSink::serverReady(pa_context* context)
         return;
     OutputLoop::instance().freeTimer(m_timer);
     m_timer = nullptr;
+    OutputLoop::instance().freeTimer(m_retryTimer);
+    m_retryTimer = nullptr;
     m_clockSink.reset();
     if (m_stream->isFinished())
         return close();
@@ -221,6 +228,11 @@ void ServerSink::onStreamState(pa_stream* stream, void* self)
     } else if (!PA_STREAM_IS_GOOD(state)) {
         foundation::diagnostic() << "the sound server stream failed";
         sink->serverAway();
+        // The connection may stay while the stream went (its sink was removed, or
+        // none is there yet): nothing else would make it again.
+        OutputLoop& loop = OutputLoop::instance();
+        if (sink->m_state == State::Clock && loop.readyContext() && !sink->m_retryTimer)
+            sink->m_retryTimer = loop.newTimer(kStreamRetryMicroseconds, onRetryStream, sink);
     }
 }
 
@@ -485,6 +497,17 @@ void ServerSink::closeAfter(Finishing stage, std::uint64_t microseconds)
         loop.restartTimer(m_closeTimer, microseconds);
     else
         m_closeTimer = loop.newTimer(microseconds, onCloseTime, this);
+}
+
+void ServerSink::onRetryStream(void* self)
+{
+    auto* sink = static_cast<ServerSink*>(self);
+    OutputLoop& loop = OutputLoop::instance();
+    loop.freeTimer(sink->m_retryTimer);
+    sink->m_retryTimer = nullptr;
+    // A connection that went meanwhile brings serverReady by itself when it is back.
+    if (pa_context* context = loop.readyContext())
+        sink->serverReady(context);
 }
 
 void ServerSink::onWaitOver(void* self)

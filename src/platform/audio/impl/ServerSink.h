@@ -22,7 +22,9 @@ namespace audio {
 // can overwrite the server's buffer from just past its read position with the
 // ramp-out of what is there. While the server is away a clock sink takes the
 // stream (buffers keep coming back), and the stream moves back to the server on
-// its own, going on from where the queue is, once the server returns.
+// its own, going on from where the queue is, once the server returns. A stream
+// that fails while the connection stays (its sink was removed) is made again once
+// a second, until the server takes it.
 class ServerSink final : public Sink, private ServerClient {
 public:
     explicit ServerSink(std::shared_ptr<OutputStream> stream);
@@ -66,6 +68,7 @@ private:
     static void onDrained(pa_stream* stream, int success, void* self);
     static void onWaitOver(void* self);
     static void onCloseTime(void* self);
+    static void onRetryStream(void* self);
 
     // Everything below is touched with the output thread's lock held.
     const std::shared_ptr<OutputStream> m_stream;
@@ -76,6 +79,7 @@ private:
     PulseOperation m_drain;
     pa_time_event* m_timer = nullptr; // the wait for a connection
     pa_time_event* m_closeTimer = nullptr;
+    pa_time_event* m_retryTimer = nullptr; // a new stream, while the connection stays
     Finishing m_finishing = Finishing::No;
     std::unique_ptr<ClockSink> m_clockSink; // while the server is away
     // A cut-off or a glide waits for the server to say where it reads; meanwhile

@@ -277,7 +277,11 @@ TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
     EXPECT_LT(heardMilliseconds, playedMilliseconds + 10)
         << "heard " << heardMilliseconds << " ms of a sound stopped " << playedMilliseconds
         << " ms after the tap";
-    EXPECT_GT(heardMilliseconds, playedMilliseconds - 50); // a slow start, not a late stop
+    // No bound the other way: the recording can only show a stop earlier than it
+    // was asked for by as much as the sound itself started late after its tap (a
+    // loaded machine, a sanitizer build, PipeWire's first graph cycles), which is
+    // the machine's speed, not the stop's; the tap's latency is measured by
+    // sound_cost_bench. A gap before the stop fails the ramp's check above.
 }
 
 // Buffers are refilled on the main thread; a stall there of more than a second
@@ -533,7 +537,9 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
     // sooner (PipeWire starts a sound a graph cycle late, 10-20 ms here).
     EXPECT_LT(heardFor, askedAt + 10.0)
         << "the glide began " << heardFor << " ms into a sound asked to glide at " << askedAt << " ms";
-    EXPECT_GT(heardFor, askedAt - 50.0);
+    // Nor the other way, for the reason the stop test gives: a glide found before
+    // it was asked for means the sound started late, and a gap before the glide
+    // fails the curve's check above.
     // The curve's last milliseconds round to a step of 1, and the fitted start may
     // sit a few frames early: within 10 ms of its end the glide is within rounding
     // of silence, and silent after.

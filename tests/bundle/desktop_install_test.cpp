@@ -129,7 +129,12 @@ Metainfo readMetainfo(const QString& path)
                 ++info.releases;
                 releaseHasNotes = false;
             } else if (name == QLatin1String("p") || name == QLatin1String("li")) {
-                releaseHasNotes = releaseHasNotes || !xml.readElementText().trimmed().isEmpty();
+                const bool written = !xml.readElementText().trimmed().isEmpty();
+                releaseHasNotes = releaseHasNotes || written;
+                // A release's notes are translated like the description above them,
+                // so software centres show them whole in every language.
+                if (written)
+                    ++info.texts[QStringLiteral("release ") + name][lang];
             }
         } else if (name == QLatin1String("screenshot")) {
             info.screenshots.append(
@@ -328,7 +333,7 @@ TEST_F(DesktopInstall, SpeaksEveryShippedLanguage)
             EXPECT_FALSE(translated.isEmpty()) << key << " is not translated";
             EXPECT_NE(translated.toStdString(), english.toStdString()) << key << " is left in English";
         }
-        // Every paragraph, item, caption and keyword, as many as in English.
+        // Every paragraph, item, caption and keyword, the release notes' too, as many as in English.
         for (auto text = info.texts.cbegin(); text != info.texts.cend(); ++text) {
             ASSERT_GT(text.value().value(QString()), 0) << text.key().toStdString();
             EXPECT_EQ(text.value().value(language), text.value().value(QString()))

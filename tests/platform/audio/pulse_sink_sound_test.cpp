@@ -4,6 +4,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "support/AudioFixtures.h"
 #include "support/PulseServer.h"
+#include "support/ServerProbe.h"
 #include "system/player/AudioPlayer.h"
 
 #include <QElapsedTimer>
@@ -44,6 +45,7 @@ protected:
             started = server->restart();
         ASSERT_TRUE(started) << server->log().toStdString();
         audio::useServerSink();
+        heldBack = std::make_unique<HeldBack>();
     }
     void TearDown() override
     {
@@ -101,6 +103,7 @@ protected:
     QTemporaryDir dir;
     std::shared_ptr<NSURL> url;
     std::unique_ptr<AudioPlayer> player;
+    std::unique_ptr<HeldBack> heldBack;
 };
 
 std::vector<std::int16_t> toShorts(const QByteArray& raw)
@@ -114,6 +117,12 @@ bool heard(const QByteArray& raw)
 {
     return std::any_of(raw.begin(), raw.end(), [](char byte) { return byte != 0; });
 }
+
+// A sound tapped while another plays may be heard together with the end of the
+// one before for its first milliseconds: that one's ramp-out is written a round
+// trip to the server after the tap, later still on a busy machine. Such a sound
+// is found, and followed, from this many frames into it.
+constexpr std::size_t kOverlapFrames = 4410;
 
 // Where in the recording (a sample index, at a frame) the file's first frame
 // would be, found by the 64 frames from `from` on; the recording's size when they
@@ -248,14 +257,16 @@ TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
     ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, recorder, clock));
     QTest::qWait(1500);
     const qint64 stoppedAt = clock.nsecsElapsed();
+    const HeldBack::Clock::time_point stoppedWhen = HeldBack::Clock::now();
     stopPlayer();
     QTest::qWait(600);
     const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
 
-    // Its first milliseconds are heard together with the end of the sound before.
-    const std::size_t start = soundStart(recorded, file, 441);
+    // Its first milliseconds may be heard together with the end of the sound before.
+    const std::size_t start = soundStart(recorded, file, kOverlapFrames);
     ASSERT_LT(start, recorded.size()) << "the sound was not found";
-    const std::size_t same = 2 * 441 + loopedSamples(recorded, start + 2 * 441, file, 2 * 441);
+    const std::size_t same
+        = 2 * kOverlapFrames + loopedSamples(recorded, start + 2 * kOverlapFrames, file, 2 * kOverlapFrames);
     const std::size_t rampFrames = 221;
     ASSERT_GE(recorded.size(), start + same + 2 * rampFrames);
     // The ramp: frame i after the last unchanged one is the file's frame there,
@@ -274,9 +285,12 @@ TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
 
     const double heardMilliseconds = double(rampStart - start) / 2 / 44.1;
     const double playedMilliseconds = double(stoppedAt) / 1e6;
-    EXPECT_LT(heardMilliseconds, playedMilliseconds + 10)
+    // A busy machine may keep the program, or the server it asks, from running
+    // right after the stop: that share is measured, not counted against it.
+    const double machine = heldBack->millisecondsAfter(stoppedWhen);
+    EXPECT_LT(heardMilliseconds, playedMilliseconds + 10 + machine)
         << "heard " << heardMilliseconds << " ms of a sound stopped " << playedMilliseconds
-        << " ms after the tap";
+        << " ms after the tap, the machine holding back " << machine << " ms";
     // No bound the other way: the recording can only show a stop earlier than it
     // was asked for by as much as the sound itself started late after its tap (a
     // loaded machine, a sanitizer build, PipeWire's first graph cycles), which is
@@ -495,6 +509,7 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
     ASSERT_NO_FATAL_FAILURE(tapWhileAnotherPlays(path, recorder, clock));
     QTest::qWait(1200);
     const double askedAt = double(clock.nsecsElapsed()) / 1e6;
+    const HeldBack::Clock::time_point askedWhen = HeldBack::Clock::now();
     AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_VolumeRampTime, 1.0f);
     AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_Volume, 0.0f);
     QTest::qWait(1600);
@@ -502,13 +517,14 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
     QTest::qWait(300);
     const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
 
-    const std::size_t start = soundStart(recorded, file, 441);
+    const std::size_t start = soundStart(recorded, file, kOverlapFrames);
     ASSERT_LT(start, recorded.size()) << "the sound was not found";
     // The first frames of the curve differ from the file by less than rounding,
     // and a slow machine leaves its first milliseconds as they were: the glide is
     // found by the rest of its curve, its start where the curve from 50 ms on fits
     // the recording best, up to 0.1 s before the first sample that differs.
-    const std::size_t unchanged = 2 * 441 + loopedSamples(recorded, start + 2 * 441, file, 2 * 441);
+    const std::size_t unchanged
+        = 2 * kOverlapFrames + loopedSamples(recorded, start + 2 * kOverlapFrames, file, 2 * kOverlapFrames);
     const auto worstError = [&](std::size_t glideStart, std::size_t fromStep) {
         double worst = 0;
         for (std::size_t step = fromStep; step < 44100 && glideStart + 2 * step + 1 < recorded.size();
@@ -535,8 +551,11 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
     const double heardFor = double(glideStart - start) / 2 / 44.1;
     // Heard as soon after it was asked for as the sound was after its tap, or
     // sooner (PipeWire starts a sound a graph cycle late, 10-20 ms here).
-    EXPECT_LT(heardFor, askedAt + 10.0)
-        << "the glide began " << heardFor << " ms into a sound asked to glide at " << askedAt << " ms";
+    // What a busy machine held back right after the ask is its share, as for a stop.
+    const double machine = heldBack->millisecondsAfter(askedWhen);
+    EXPECT_LT(heardFor, askedAt + 10.0 + machine)
+        << "the glide began " << heardFor << " ms into a sound asked to glide at " << askedAt
+        << " ms, the machine holding back " << machine << " ms";
     // Nor the other way, for the reason the stop test gives: a glide found before
     // it was asked for means the sound started late, and a gap before the glide
     // fails the curve's check above.

@@ -2,6 +2,7 @@
 
 #include "platform/audio/impl/PaceClock.h"
 #include "platform/audio/impl/PipeWireLoop.h"
+#include "platform/audio/impl/RealTimeMutex.h"
 #include "platform/audio/impl/Sink.h"
 
 #include <atomic>
@@ -92,7 +93,7 @@ private:
     // guarded by m_ringMutex (the real-time thread reads them); the samples at and
     // past m_write are the puller's alone.
     std::vector<char> m_ring;
-    mutable std::mutex m_ringMutex;
+    mutable RealTimeMutex m_ringMutex;
     std::int64_t m_read = 0;
     std::int64_t m_write = 0;
     std::int64_t m_handedFrom = 0;

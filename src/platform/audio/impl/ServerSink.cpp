@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <pulse/rtclock.h>
 #include <pulse/timeval.h>
 #include <utility>
 
@@ -340,6 +341,7 @@ void ServerSink::askWhereTheServerReads()
 {
     if (m_awaitingTiming)
         return;
+    m_timingAskedAt = pa_rtclock_now();
     m_timing.reset(pa_stream_update_timing_info(m_server.get(), onTiming, this));
     m_awaitingTiming = m_timing != nullptr;
     if (!m_awaitingTiming)
@@ -378,9 +380,14 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
         const auto bytesFor = [&](std::int64_t microseconds) {
             return microseconds * rate / 1000000 * std::int64_t(sink->m_frameBytes);
         };
+        // A write takes about as long to reach the server as the question did: on a
+        // busy machine, where the server is slow to answer, the cut lands that much
+        // further on, so that the device has not passed it meanwhile (which would
+        // leave the sound cut off without its ramp, a click).
+        const std::int64_t roundTrip = std::int64_t(pa_rtclock_now() - sink->m_timingAskedAt);
         const auto safeIndex = [&] {
             const std::int64_t age = std::int64_t(pa_timeval_age(&timing->timestamp));
-            return timing->read_index + bytesFor(age) + bytesFor(kCutMarginMicroseconds);
+            return timing->read_index + bytesFor(age) + bytesFor(kCutMarginMicroseconds + roundTrip);
         };
         if (cut)
             sink->writeCutOff(safeIndex());

@@ -85,6 +85,9 @@ private:
     // A cut-off or a glide waits for the server to say where it reads; meanwhile
     // nothing is written.
     bool m_awaitingTiming = false;
+    // When the position was asked for: how long the answer took says how long a
+    // write may take to reach the server now.
+    pa_usec_t m_timingAskedAt = 0;
     bool m_cutWanted = false;
     struct Glide {
         float from;

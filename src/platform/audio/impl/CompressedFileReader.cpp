@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <unistd.h>
 #include <vector>
 
 namespace audio {
@@ -28,25 +27,12 @@ std::unique_ptr<CompressedFileReader> CompressedFileReader::open(
     int fd, AudioFileTypeID expected, OSStatus& status)
 {
     SF_INFO info {};
-    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
-    if (!file) {
-        ::close(fd);
-        status = kAudioFileInvalidFileError;
+    SNDFILE* file = SndFileFrames::open(
+        fd, info, [&](int kind) { return isExpectedKind(kind, expected); }, status);
+    if (!file)
         return nullptr;
-    }
-    if (!isExpectedKind(info.format, expected) || info.channels <= 0 || info.samplerate <= 0
-        || info.frames < 0) {
-        sf_close(file);
-        ::close(fd);
-        status = kAudioFileUnsupportedFileTypeError;
-        return nullptr;
-    }
 
-    AudioStreamBasicDescription format {};
-    format.mSampleRate = info.samplerate;
-    format.mFormatID = kAudioFormatLinearPCM;
-    format.mFramesPerPacket = 1;
-    format.mChannelsPerFrame = UInt32(info.channels);
+    AudioStreamBasicDescription format = SndFileFrames::linearFormat(info);
     Samples samples = Samples::Float;
     switch (info.format & SF_FORMAT_SUBMASK) {
     case SF_FORMAT_PCM_S8:
@@ -79,8 +65,7 @@ std::unique_ptr<CompressedFileReader> CompressedFileReader::open(
 
 CompressedFileReader::CompressedFileReader(int fd, SNDFILE* file, AudioFileTypeID type, sf_count_t frames,
     const AudioStreamBasicDescription& format, Samples samples)
-    : m_fd(fd)
-    , m_file(file)
+    : m_sound(fd, file)
     , m_type(type)
     , m_frames(frames)
     , m_format(format)
@@ -88,19 +73,7 @@ CompressedFileReader::CompressedFileReader(int fd, SNDFILE* file, AudioFileTypeI
 {
 }
 
-CompressedFileReader::~CompressedFileReader()
-{
-    sf_close(m_file);
-    ::close(m_fd);
-}
-
-bool CompressedFileReader::seekTo(SInt64 frame)
-{
-    if (m_position == frame)
-        return true;
-    m_position = sf_seek(m_file, frame, SEEK_SET) == frame ? frame : -1;
-    return m_position == frame;
-}
+CompressedFileReader::~CompressedFileReader() = default;
 
 sf_count_t CompressedFileReader::decode(void* out, sf_count_t frames)
 {
@@ -110,21 +83,21 @@ sf_count_t CompressedFileReader::decode(void* out, sf_count_t frames)
     switch (m_samples) {
     case Samples::Int16: {
         std::vector<short> samples(count);
-        got = sf_readf_short(m_file, samples.data(), frames);
+        got = sf_readf_short(m_sound.file(), samples.data(), frames);
         if (got > 0)
             std::memcpy(out, samples.data(), std::size_t(got) * m_format.mBytesPerFrame);
         break;
     }
     case Samples::Int32: {
         std::vector<int> samples(count);
-        got = sf_readf_int(m_file, samples.data(), frames);
+        got = sf_readf_int(m_sound.file(), samples.data(), frames);
         if (got > 0)
             std::memcpy(out, samples.data(), std::size_t(got) * m_format.mBytesPerFrame);
         break;
     }
     case Samples::Float: {
         std::vector<float> samples(count);
-        got = sf_readf_float(m_file, samples.data(), frames);
+        got = sf_readf_float(m_sound.file(), samples.data(), frames);
         if (got > 0)
             std::memcpy(out, samples.data(), std::size_t(got) * m_format.mBytesPerFrame);
         break;
@@ -136,18 +109,10 @@ sf_count_t CompressedFileReader::decode(void* out, sf_count_t frames)
 OSStatus CompressedFileReader::readPackets(
     SInt64 first, UInt32& count, UInt32& bytes, AudioStreamPacketDescription* descriptions, void* out)
 {
-    const UInt32 wanted = count;
-    count = 0;
-    bytes = 0;
-    if (first < 0)
-        return kAudioFileParameterError;
-    if (first >= m_frames)
-        return kAudioFileEndOfFileError;
-    const sf_count_t frames = std::min<sf_count_t>(wanted, m_frames - first);
-    if (frames == 0)
-        return noErr;
-    if (!seekTo(first))
-        return kAudioFileInvalidFileError;
+    sf_count_t frames = 0;
+    if (const OSStatus status = m_sound.begin(first, m_frames, count, bytes, frames);
+        status != noErr || frames == 0)
+        return status;
 
     const sf_count_t got = decode(out, frames);
     if (got <= 0) {
@@ -155,18 +120,11 @@ OSStatus CompressedFileReader::readPackets(
         // here): it ends here, so a loop repeats the part that decodes, and no later
         // read finds frames beyond it (libsndfile can seek past such a place and
         // decode again there).
-        m_position = -1;
+        m_sound.lose();
         m_frames = first;
         return first > 0 ? kAudioFileEndOfFileError : kAudioFileInvalidFileError;
     }
-    m_position += got;
-    count = UInt32(got);
-    const UInt32 frameBytes = m_format.mBytesPerFrame;
-    bytes = count * frameBytes;
-    if (descriptions) {
-        for (UInt32 i = 0; i < count; ++i)
-            descriptions[i] = { SInt64(i) * frameBytes, 0, frameBytes };
-    }
+    m_sound.finish(got, m_format.mBytesPerFrame, count, bytes, descriptions);
     return noErr;
 }
 

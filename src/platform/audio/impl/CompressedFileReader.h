@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/impl/AudioFileReader.h"
+#include "platform/audio/impl/SndFileFrames.h"
 
 #include <sndfile.h>
 
@@ -38,16 +39,13 @@ private:
 
     CompressedFileReader(int fd, SNDFILE* file, AudioFileTypeID type, sf_count_t frames,
         const AudioStreamBasicDescription& format, Samples samples);
-    bool seekTo(SInt64 frame);
     sf_count_t decode(void* out, sf_count_t frames);
 
-    int m_fd;
-    SNDFILE* m_file;
+    SndFileFrames m_sound;
     AudioFileTypeID m_type;
     sf_count_t m_frames; // as the file says, or fewer once decoding failed there
     AudioStreamBasicDescription m_format;
     Samples m_samples;
-    SInt64 m_position = 0; // the frame libsndfile decodes next, -1 when unknown
 };
 
 } // namespace audio

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <unistd.h>
 #include <vector>
 
 namespace audio {
@@ -24,24 +23,11 @@ std::unique_ptr<WavFileReader> WavFileReader::open(int fd, OSStatus& status)
 {
     // The descriptor stays ours, so that it is closed exactly once whatever happens.
     SF_INFO info {};
-    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
-    if (!file) {
-        ::close(fd);
-        status = kAudioFileInvalidFileError;
+    SNDFILE* file = SndFileFrames::open(fd, info, isWavFamily, status);
+    if (!file)
         return nullptr;
-    }
-    if (!isWavFamily(info.format) || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0) {
-        sf_close(file);
-        ::close(fd);
-        status = kAudioFileUnsupportedFileTypeError;
-        return nullptr;
-    }
 
-    AudioStreamBasicDescription format {};
-    format.mSampleRate = info.samplerate;
-    format.mFormatID = kAudioFormatLinearPCM;
-    format.mFramesPerPacket = 1;
-    format.mChannelsPerFrame = UInt32(info.channels);
+    AudioStreamBasicDescription format = SndFileFrames::linearFormat(info);
     bool decoded = false;
     switch (info.format & SF_FORMAT_SUBMASK) {
     case SF_FORMAT_PCM_U8:
@@ -88,72 +74,43 @@ std::unique_ptr<WavFileReader> WavFileReader::open(int fd, OSStatus& status)
 
 WavFileReader::WavFileReader(
     int fd, SNDFILE* file, const SF_INFO& info, const AudioStreamBasicDescription& format, bool decoded)
-    : m_fd(fd)
-    , m_file(file)
+    : m_sound(fd, file)
     , m_info(info)
     , m_format(format)
     , m_decoded(decoded)
 {
 }
 
-WavFileReader::~WavFileReader()
-{
-    sf_close(m_file);
-    ::close(m_fd);
-}
-
-bool WavFileReader::seekTo(SInt64 frame)
-{
-    if (m_position == frame)
-        return true;
-    m_position = sf_seek(m_file, frame, SEEK_SET) == frame ? frame : -1;
-    return m_position == frame;
-}
+WavFileReader::~WavFileReader() = default;
 
 OSStatus WavFileReader::readPackets(
     SInt64 first, UInt32& count, UInt32& bytes, AudioStreamPacketDescription* descriptions, void* out)
 {
-    const UInt32 wanted = count;
-    count = 0;
-    bytes = 0;
-    if (first < 0)
-        return kAudioFileParameterError;
-    if (first >= m_info.frames)
-        return kAudioFileEndOfFileError;
-    const sf_count_t frames = std::min<sf_count_t>(wanted, m_info.frames - first);
-    if (frames == 0)
-        return noErr;
-    if (!seekTo(first))
-        return kAudioFileInvalidFileError;
+    sf_count_t frames = 0;
+    if (const OSStatus status = m_sound.begin(first, m_info.frames, count, bytes, frames);
+        status != noErr || frames == 0)
+        return status;
 
     const UInt32 frameBytes = m_format.mBytesPerFrame;
     sf_count_t got = 0;
     if (m_decoded) {
         // The caller's buffer need not be aligned for shorts.
         std::vector<short> samples(std::size_t(frames) * m_format.mChannelsPerFrame);
-        got = sf_readf_short(m_file, samples.data(), frames);
+        got = sf_readf_short(m_sound.file(), samples.data(), frames);
         if (got > 0)
             std::memcpy(out, samples.data(), std::size_t(got) * frameBytes);
     } else {
-        const sf_count_t gotBytes = sf_read_raw(m_file, out, frames * frameBytes);
+        const sf_count_t gotBytes = sf_read_raw(m_sound.file(), out, frames * frameBytes);
         got = gotBytes > 0 ? gotBytes / frameBytes : 0;
         // A partial frame at a truncated end leaves libsndfile between frames.
         if (gotBytes != got * frameBytes)
-            m_position = -1;
+            m_sound.lose();
     }
     if (got <= 0) {
-        m_position = -1;
+        m_sound.lose();
         return kAudioFileInvalidFileError;
     }
-    if (m_position >= 0)
-        m_position += got;
-
-    count = UInt32(got);
-    bytes = count * frameBytes;
-    if (descriptions) {
-        for (UInt32 i = 0; i < count; ++i)
-            descriptions[i] = { SInt64(i) * frameBytes, 0, frameBytes };
-    }
+    m_sound.finish(got, frameBytes, count, bytes, descriptions);
     return noErr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/impl/AudioFileReader.h"
+#include "platform/audio/impl/SndFileFrames.h"
 
 #include <sndfile.h>
 
@@ -25,14 +26,11 @@ public:
 private:
     WavFileReader(
         int fd, SNDFILE* file, const SF_INFO& info, const AudioStreamBasicDescription& format, bool decoded);
-    bool seekTo(SInt64 frame);
 
-    int m_fd;
-    SNDFILE* m_file;
+    SndFileFrames m_sound;
     SF_INFO m_info;
     AudioStreamBasicDescription m_format;
     bool m_decoded; // read through libsndfile's decoder, not as raw bytes
-    SInt64 m_position = 0; // the frame libsndfile reads next, -1 when unknown
 };
 
 } // namespace audio

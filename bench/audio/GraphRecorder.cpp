@@ -5,35 +5,11 @@
 #include <spa/param/audio/format-utils.h>
 #include <string>
 
-struct GraphRecorderEvents {
-    static void stateChanged(void* self, int state) { GraphRecorder::onStateChanged(self, state); }
-    static void process(void* self) { GraphRecorder::onProcess(self); }
-};
-
 namespace {
 
 // Four minutes of stereo, reserved at the start: the graph's thread never
 // allocates.
 constexpr std::size_t kReservedSeconds = 240;
-
-struct RecorderEvents {
-    static void stateChanged(void* self, pw_stream_state, pw_stream_state state, const char*)
-    {
-        GraphRecorderEvents::stateChanged(self, int(state));
-    }
-    static void process(void* self) { GraphRecorderEvents::process(self); }
-    static const pw_stream_events& all()
-    {
-        static const pw_stream_events events = [] {
-            pw_stream_events e {};
-            e.version = PW_VERSION_STREAM_EVENTS;
-            e.state_changed = stateChanged;
-            e.process = process;
-            return e;
-        }();
-        return events;
-    }
-};
 
 } // namespace
 
@@ -54,9 +30,15 @@ GraphRecorder::GraphRecorder(int rate, int channels, bool passive)
         "Capture", PW_KEY_MEDIA_ROLE, "Production", PW_KEY_STREAM_CAPTURE_SINK, "true", PW_KEY_TARGET_OBJECT,
         "test", PW_KEY_NODE_LATENCY, latency.c_str(), PW_KEY_NODE_PASSIVE, passive ? "true" : "false",
         PW_KEY_NODE_NAME, "bench-recorder", nullptr);
+    m_events.version = PW_VERSION_STREAM_EVENTS;
+    m_events.state_changed = [](void* self, pw_stream_state, pw_stream_state state, const char*) {
+        if (state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_STREAMING)
+            static_cast<GraphRecorder*>(self)->m_linked = true;
+    };
+    m_events.process = onProcess;
     pw_thread_loop_lock(m_loop);
     m_stream = pw_stream_new_simple(
-        pw_thread_loop_get_loop(m_loop), "bench-recorder", properties, &RecorderEvents::all(), this);
+        pw_thread_loop_get_loop(m_loop), "bench-recorder", properties, &m_events, this);
     if (m_stream) {
         spa_audio_info_raw info {};
         info.format = SPA_AUDIO_FORMAT_F32_LE;
@@ -97,12 +79,6 @@ void GraphRecorder::stop()
     pw_thread_loop_stop(m_loop);
     pw_thread_loop_destroy(m_loop);
     m_loop = nullptr;
-}
-
-void GraphRecorder::onStateChanged(void* self, int state)
-{
-    if (state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_STREAMING)
-        static_cast<GraphRecorder*>(self)->m_linked = true;
 }
 
 // On the graph's thread, once a cycle: the cycle's frames and when it began.

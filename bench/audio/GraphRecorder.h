@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <pipewire/stream.h>
 #include <vector>
 
-struct pw_stream;
 struct pw_thread_loop;
 
 // A recorder of the null sink "test"'s monitor that is a node of PipeWire's graph
@@ -39,14 +39,13 @@ public:
     std::vector<Piece> pieces;
 
 private:
-    friend struct GraphRecorderEvents;
     static void onProcess(void* self);
-    static void onStateChanged(void* self, int state);
 
     const int m_rate;
     const int m_channels;
     pw_thread_loop* m_loop = nullptr;
     pw_stream* m_stream = nullptr;
+    pw_stream_events m_events {};
     std::atomic<std::int64_t> m_frames { 0 };
     std::atomic<bool> m_linked { false };
 };

@@ -322,6 +322,15 @@ struct Recording {
     double spreadMs = 0;
 };
 
+// Whether each stereo frame holds anything but silence.
+template <class Sample> std::vector<bool> soundingFrames(const std::vector<Sample>& samples)
+{
+    std::vector<bool> sounding(samples.size() / 2);
+    for (std::size_t i = 0; i < sounding.size(); ++i)
+        sounding[i] = samples[2 * i] != Sample(0) || samples[2 * i + 1] != Sample(0);
+    return sounding;
+}
+
 // parec on PulseAudio: its pieces come through the server's own buffering. The
 // null sink plays at the rate of the same clock, so frame i of the recording was
 // played at t0 + i / rate; a piece reaches the recorder at or after the moment
@@ -329,10 +338,7 @@ struct Recording {
 Recording fromParec(const StampedRecorder& recorder)
 {
     Recording recording;
-    const auto& samples = recorder.samples;
-    recording.sounding.resize(samples.size() / 2);
-    for (std::size_t i = 0; i < recording.sounding.size(); ++i)
-        recording.sounding[i] = samples[2 * i] != 0 || samples[2 * i + 1] != 0;
+    recording.sounding = soundingFrames(recorder.samples);
     std::vector<double> offsets;
     for (const auto& piece : recorder.pieces)
         offsets.push_back(double(piece.arrived) - double(piece.endFrame) * 1e9 / kRate);
@@ -354,10 +360,7 @@ Recording fromParec(const StampedRecorder& recorder)
 Recording fromGraph(const GraphRecorder& recorder)
 {
     Recording recording;
-    const auto& samples = recorder.samples;
-    recording.sounding.resize(samples.size() / 2);
-    for (std::size_t i = 0; i < recording.sounding.size(); ++i)
-        recording.sounding[i] = samples[2 * i] != 0.0f || samples[2 * i + 1] != 0.0f;
+    recording.sounding = soundingFrames(recorder.samples);
     const auto& pieces = recorder.pieces;
     std::vector<double> sizes;
     for (const auto& piece : pieces)
@@ -569,6 +572,13 @@ void printLatencies(const char* label, const Latencies& latencies, bool onPipeWi
     const double tapGoal = onPipeWire ? 25 : 10;
     std::printf("  tap to first sound: median %.1f ms, max %.1f ms of %zu (goal <= %.0f): %s\n", median(tap),
         tapMax, tap.size(), tapGoal, verdict(tapMax <= tapGoal));
+    if (onPipeWire && tap.size() > 1) {
+        // Each pass starts a new player process: its first tap finds no stream kept
+        // from an earlier sound, as a program's first tap does.
+        const std::vector<double> later(tap.begin() + 1, tap.end());
+        std::printf("  (the first tap of the process %.1f ms; the later ones median %.1f ms, max %.1f ms)\n",
+            tap.front(), median(later), *std::max_element(later.begin(), later.end()));
+    }
     auto list = [](const std::vector<double>& values) {
         QStringList parts;
         for (const double value : values)

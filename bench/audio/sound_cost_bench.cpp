@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <spawn.h>
@@ -318,6 +319,9 @@ struct Recording {
     std::function<double(std::int64_t)> timeOf; // ns, on CLOCK_MONOTONIC
     std::function<int(long long)> quantumAt; // 0 where the recorder cannot tell
     std::function<double(long long)> phaseAt; // how far into its cycle a moment came, 0 to 1
+    // Fixes the clock anew for what follows, by the pieces that came from `from`
+    // to `to` (ns); nothing where each piece carries its own time.
+    std::function<void(long long, long long)> anchor = [](long long, long long) {};
     double pieceMs = 0;
     double spreadMs = 0;
 };
@@ -347,7 +351,21 @@ Recording fromParec(const StampedRecorder& recorder)
     if (!recorder.pieces.empty())
         recording.pieceMs
             = double(recorder.pieces.back().endFrame) * 1000.0 / kRate / double(recorder.pieces.size());
-    recording.timeOf = [t0](std::int64_t frame) { return t0 + double(frame) * 1e9 / kRate; };
+    // The null sink's clock and the monotonic one drift apart by a few
+    // milliseconds over a minute's recording: each round is anchored by its own
+    // pieces.
+    auto roundT0 = std::make_shared<double>(t0);
+    recording.timeOf = [roundT0](std::int64_t frame) { return *roundT0 + double(frame) * 1e9 / kRate; };
+    recording.anchor = [roundT0, offsets, t0, &recorder](long long from, long long to) {
+        *roundT0 = t0;
+        bool any = false;
+        for (std::size_t p = 0; p < recorder.pieces.size(); ++p) {
+            if (recorder.pieces[p].arrived < from || recorder.pieces[p].arrived > to)
+                continue;
+            *roundT0 = any ? std::min(*roundT0, offsets[p]) : offsets[p];
+            any = true;
+        }
+    };
     recording.quantumAt = [](long long) { return 0; };
     recording.phaseAt = [](long long) { return 0.0; };
     return recording;
@@ -489,6 +507,7 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
         const auto [tap, stop] = moments[k];
         if (!tap || !stop)
             return std::nullopt;
+        recording.anchor(tap - 300 * ms, stop + 400 * ms);
         // Silence lies 300 ms and more on each side of a round.
         for (std::int64_t i = frameAt(tap - 200 * ms); i < frameAt(stop); ++i) {
             if (sounding(i)) {
@@ -509,6 +528,7 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
     }
     for (std::size_t k = 0; k < kills.size(); ++k) {
         const long long kill = kills[k].second;
+        recording.anchor(kills[k].first - 300 * ms, kill + 400 * ms);
         const long long next = k + 1 < kills.size() ? kills[k + 1].first : kill + 400 * ms;
         for (std::int64_t i = frameAt(next - 100 * ms) - 1; i >= frameAt(kill - 200 * ms); --i) {
             if (sounding(i)) {

@@ -4,20 +4,25 @@
 // server with a null sink. For each, over a steady window after a warm-up: CPU
 // seconds per hour of sound of the player process and of the server process, and
 // context switches per second (voluntary + involuntary, every thread), all read
-// from /proc. Then, from the server's monitor recorded with parec, the time from a
-// tap to the first sound and from a stop to silence, on CLOCK_MONOTONIC, the clock
-// the player stamps its taps and stops with. Every figure printed is measured in
-// this run.
+// from /proc. Then, from the server's monitor recorded (parec, or on PipeWire a
+// capture stream of its own), the time from a tap to the first sound and from a
+// stop to silence, on CLOCK_MONOTONIC, the clock the player stamps its taps and
+// stops with. Every figure printed is measured in this run.
 //
-//   sound_cost_bench [--window=S] [--warmup=S] [--rounds=N] [--server=pulseaudio|pipewire]
-//                    [--recorder-latency-ms=N]
+//   sound_cost_bench [--window=S] [--warmup=S] [--rounds=N] [--play=S]
+//                    [--server=pulseaudio|pipewire] [--recorder-latency-ms=N]
 //
-// On PipeWire, pw-play (in a shell loop) is measured too, and the stop is set
-// beside a SIGKILLed paplay's on both servers.
+// On PipeWire, pw-play (in a shell loop) is measured too, and the monitor is
+// recorded by a capture stream of the graph itself that does not hold the graph
+// at a small quantum (parec's --latency-msec does: a recorder is a node of the
+// graph there), once keeping the graph running between the sounds and once
+// passive, leaving it idle; the stop is set beside a SIGKILLed paplay's on both
+// servers.
 //
 // CPU time is the sum of each live thread's time on a CPU (/proc/PID/task/*/schedstat,
 // nanoseconds); /proc/PID/stat's utime + stime, in 10 ms ticks, is printed beside it.
 #include "BenchSound.h"
+#include "GraphRecorder.h"
 #include "support/PulseServer.h"
 
 #include <QCoreApplication>
@@ -33,6 +38,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <spawn.h>
@@ -150,6 +157,11 @@ void end(QProcess& process)
 {
     process.closeWriteChannel(); // loop_player ends at the end of its input
     if (!process.waitForFinished(1000)) {
+        // A shell loop's player goes with it, not on after it into the next
+        // player's window or the recording.
+        const std::vector<qint64> tree = treeOf(process.processId());
+        for (auto child = tree.rbegin(); child + 1 != tree.rend(); ++child)
+            ::kill(pid_t(*child), SIGTERM);
         process.terminate();
         if (!process.waitForFinished(3000))
             process.kill();
@@ -284,6 +296,11 @@ struct Latencies {
     std::vector<double> tapToSound; // ms
     std::vector<double> stopToSilence;
     std::vector<double> killToSilence; // paplay, SIGKILLed: the reference
+    std::vector<int> stopQuanta; // the graph's quantum at each stop (PipeWire)
+    std::vector<int> killQuanta;
+    std::vector<int> loopQuanta; // the quantum in the last 0.3 s before each stop
+    std::vector<double> stopPhases; // how far into its cycle each stop came
+    std::vector<double> killPhases;
     double pieceMs = 0; // the recorder's median piece
     double spreadMs = 0; // how much later than the earliest a piece typically came
 };
@@ -296,25 +313,129 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Taps and stops the player `rounds` times while the monitor is recorded. The null
-// sink plays at the rate of the same clock, so frame i of the recording was played
-// at t0 + i / rate; a piece reaches the recorder at or after the moment its last
-// frame was played, and the earliest piece fixes t0. On PipeWire the recording
-// may slip when the graph changes its quantum (as it does at a tap), so there t0
-// is fixed anew for each round by the pieces that came during it.
+// What was recorded, frame by frame, and when each frame was played.
+struct Recording {
+    std::vector<bool> sounding;
+    std::function<double(std::int64_t)> timeOf; // ns, on CLOCK_MONOTONIC
+    std::function<int(long long)> quantumAt; // 0 where the recorder cannot tell
+    std::function<double(long long)> phaseAt; // how far into its cycle a moment came, 0 to 1
+    // Fixes the clock anew for what follows, by the pieces that came from `from`
+    // to `to` (ns); nothing where each piece carries its own time.
+    std::function<void(long long, long long)> anchor = [](long long, long long) {};
+    double pieceMs = 0;
+    double spreadMs = 0;
+};
+
+// Whether each stereo frame holds anything but silence.
+template <class Sample> std::vector<bool> soundingFrames(const std::vector<Sample>& samples)
+{
+    std::vector<bool> sounding(samples.size() / 2);
+    for (std::size_t i = 0; i < sounding.size(); ++i)
+        sounding[i] = samples[2 * i] != Sample(0) || samples[2 * i + 1] != Sample(0);
+    return sounding;
+}
+
+// parec on PulseAudio: its pieces come through the server's own buffering. The
+// null sink plays at the rate of the same clock, so frame i of the recording was
+// played at t0 + i / rate; a piece reaches the recorder at or after the moment
+// its last frame was played, and the earliest piece fixes t0.
+Recording fromParec(const StampedRecorder& recorder)
+{
+    Recording recording;
+    recording.sounding = soundingFrames(recorder.samples);
+    std::vector<double> offsets;
+    for (const auto& piece : recorder.pieces)
+        offsets.push_back(double(piece.arrived) - double(piece.endFrame) * 1e9 / kRate);
+    const double t0 = offsets.empty() ? 0 : *std::min_element(offsets.begin(), offsets.end());
+    recording.spreadMs = (median(offsets) - t0) * 1e-6;
+    if (!recorder.pieces.empty())
+        recording.pieceMs
+            = double(recorder.pieces.back().endFrame) * 1000.0 / kRate / double(recorder.pieces.size());
+    // The null sink's clock and the monotonic one drift apart by a few
+    // milliseconds over a minute's recording: each round is anchored by its own
+    // pieces.
+    auto roundT0 = std::make_shared<double>(t0);
+    recording.timeOf = [roundT0](std::int64_t frame) { return *roundT0 + double(frame) * 1e9 / kRate; };
+    recording.anchor = [roundT0, offsets, t0, &recorder](long long from, long long to) {
+        *roundT0 = t0;
+        bool any = false;
+        for (std::size_t p = 0; p < recorder.pieces.size(); ++p) {
+            if (recorder.pieces[p].arrived < from || recorder.pieces[p].arrived > to)
+                continue;
+            *roundT0 = any ? std::min(*roundT0, offsets[p]) : offsets[p];
+            any = true;
+        }
+    };
+    recording.quantumAt = [](long long) { return 0; };
+    recording.phaseAt = [](long long) { return 0.0; };
+    return recording;
+}
+
+// The graph's own recorder on PipeWire: each piece is one cycle, stamped with
+// the moment the cycle began, when its first frame went to the sink; the frames
+// of a cycle follow at the rate. No piece's arrival is guessed at, so a change
+// of quantum moves nothing.
+Recording fromGraph(const GraphRecorder& recorder)
+{
+    Recording recording;
+    recording.sounding = soundingFrames(recorder.samples);
+    const auto& pieces = recorder.pieces;
+    std::vector<double> sizes;
+    for (const auto& piece : pieces)
+        sizes.push_back(double(piece.frames));
+    recording.pieceMs = median(sizes) * 1000.0 / kRate;
+    // The piece that holds a frame, or the last one before it.
+    auto pieceOf = [&pieces](std::int64_t frame) -> const GraphRecorder::Piece& {
+        auto at = std::upper_bound(pieces.begin(), pieces.end(), frame,
+            [](std::int64_t f, const GraphRecorder::Piece& piece) { return f < piece.firstFrame; });
+        return at == pieces.begin() ? *at : *(at - 1);
+    };
+    recording.timeOf = [pieceOf](std::int64_t frame) {
+        const GraphRecorder::Piece& piece = pieceOf(frame);
+        return double(piece.cycleNs) + double(frame - piece.firstFrame) * 1e9 / kRate;
+    };
+    recording.quantumAt = [&pieces](long long ns) {
+        auto at = std::upper_bound(pieces.begin(), pieces.end(), ns,
+            [](long long t, const GraphRecorder::Piece& piece) { return t < piece.cycleNs; });
+        return at == pieces.begin() ? 0 : int((at - 1)->frames);
+    };
+    recording.phaseAt = [&pieces](long long ns) {
+        auto at = std::upper_bound(pieces.begin(), pieces.end(), ns,
+            [](long long t, const GraphRecorder::Piece& piece) { return t < piece.cycleNs; });
+        if (at == pieces.begin())
+            return 0.0;
+        return double(ns - (at - 1)->cycleNs) * kRate / 1e9 / double((at - 1)->frames);
+    };
+    return recording;
+}
+
+// Taps and stops the player `rounds` times while the monitor is recorded, each
+// sound playing long enough to settle at the quantum it loops at (on PipeWire),
+// and finds on the recording's clock the first sound after each tap and the last
+// before each silence.
 //
 // Then, as a reference, paplay is started on the same WAV and SIGKILLed as many
 // times: what the server plays after a client is gone is what any stop costs here.
 std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QString& wav,
-    const testaudio::PulseServer& server, int rounds, int recorderLatency)
+    const testaudio::PulseServer& server, int rounds, int recorderLatency, double playSeconds, bool idleGraph)
 {
-    StampedRecorder recorder(server.address(), recorderLatency);
-    for (int i = 0; i < 500 && !recorder.flowing(); ++i)
+    const bool graph = server.kind() == testaudio::SoundServer::PipeWire;
+    std::optional<StampedRecorder> parec;
+    std::optional<GraphRecorder> native;
+    if (graph)
+        native.emplace(kRate, 2, idleGraph);
+    else
+        parec.emplace(server.address(), recorderLatency);
+    // parec's data flows at once; the graph's recorder is linked and then sees
+    // data only while something plays.
+    auto ready = [&] { return graph ? native->linked() : parec->flowing(); };
+    for (int i = 0; i < 500 && !ready(); ++i)
         QThread::msleep(10);
-    if (!recorder.flowing()) {
-        std::fprintf(stderr, "the monitor sent nothing\n");
+    if (!ready()) {
+        std::fprintf(stderr, "the monitor %s\n", graph ? "was not linked" : "sent nothing");
         return std::nullopt;
     }
+    QThread::msleep(300);
     QProcess player;
     player.setProcessEnvironment(playerEnvironment(server));
     player.start(loopPlayer, { wav });
@@ -331,7 +452,7 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
     std::vector<std::pair<long long, long long>> moments; // tap, stop
     for (int round = 0; round < rounds; ++round) {
         const long long tap = command("play\n");
-        QThread::msleep(700);
+        QThread::usleep((unsigned long)(playSeconds * 1e6));
         const long long stop = command("stop\n");
         QThread::msleep(500);
         moments.emplace_back(tap, stop);
@@ -346,7 +467,7 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
         if (!paplay.waitForStarted(5000))
             return std::nullopt;
         const long long start = monotonicNanoseconds();
-        QThread::msleep(1000);
+        QThread::usleep((unsigned long)(playSeconds * 1e6));
         const long long kill = monotonicNanoseconds();
         ::kill(pid_t(paplay.processId()), SIGKILL);
         paplay.waitForFinished(3000);
@@ -354,53 +475,39 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
         kills.emplace_back(start, kill);
     }
     QThread::msleep(300);
-    recorder.stop();
+    if (graph)
+        native->stop();
+    else
+        parec->stop();
 
-    if (recorder.pieces.empty())
+    if (graph ? native->pieces.empty() : parec->pieces.empty())
         return std::nullopt;
-    std::vector<double> offsets;
-    for (const auto& piece : recorder.pieces)
-        offsets.push_back(double(piece.arrived) - double(piece.endFrame) * 1e9 / kRate);
-    const double t0 = *std::min_element(offsets.begin(), offsets.end());
+    const Recording recording = graph ? fromGraph(*native) : fromParec(*parec);
     Latencies latencies;
-    latencies.spreadMs = (median(offsets) - t0) * 1e-6;
-    latencies.pieceMs
-        = double(recorder.pieces.back().endFrame) * 1000.0 / kRate / double(recorder.pieces.size());
-    const auto& samples = recorder.samples;
-    const std::int64_t frames = std::int64_t(samples.size() / 2);
-    double roundT0 = t0;
-    const bool local = server.kind() == testaudio::SoundServer::PipeWire;
-    // The earliest piece among those that came from `from` to `to`.
-    auto anchor = [&](long long from, long long to) {
-        roundT0 = t0;
-        if (!local)
-            return;
-        double earliest = 0;
-        bool any = false;
-        for (std::size_t p = 0; p < recorder.pieces.size(); ++p) {
-            if (recorder.pieces[p].arrived < from || recorder.pieces[p].arrived > to)
-                continue;
-            earliest = any ? std::min(earliest, offsets[p]) : offsets[p];
-            any = true;
-        }
-        if (any)
-            roundT0 = earliest;
-    };
+    latencies.pieceMs = recording.pieceMs;
+    latencies.spreadMs = recording.spreadMs;
+    const std::int64_t frames = std::int64_t(recording.sounding.size());
+    // The first frame played at or after a moment.
     auto frameAt = [&](long long ns) {
-        return std::clamp(std::int64_t((double(ns) - roundT0) * kRate / 1e9), std::int64_t(0), frames);
+        std::int64_t low = 0, high = frames;
+        while (low < high) {
+            const std::int64_t mid = (low + high) / 2;
+            if (recording.timeOf(mid) < double(ns))
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        return low;
     };
-    auto msAfter = [&](std::int64_t frame, long long ns) {
-        return (roundT0 + double(frame) * 1e9 / kRate - double(ns)) * 1e-6;
-    };
-    auto sounding = [&](std::int64_t frame) {
-        return samples[std::size_t(2 * frame)] != 0 || samples[std::size_t(2 * frame + 1)] != 0;
-    };
+    auto msAfter
+        = [&](std::int64_t frame, long long ns) { return (recording.timeOf(frame) - double(ns)) * 1e-6; };
+    auto sounding = [&](std::int64_t frame) { return recording.sounding[std::size_t(frame)]; };
     const long long ms = 1000000;
     for (std::size_t k = 0; k < moments.size(); ++k) {
         const auto [tap, stop] = moments[k];
         if (!tap || !stop)
             return std::nullopt;
-        anchor(tap - 300 * ms, stop + 400 * ms);
+        recording.anchor(tap - 300 * ms, stop + 400 * ms);
         // Silence lies 300 ms and more on each side of a round.
         for (std::int64_t i = frameAt(tap - 200 * ms); i < frameAt(stop); ++i) {
             if (sounding(i)) {
@@ -411,33 +518,52 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
         const long long next = k + 1 < moments.size() ? moments[k + 1].first : stop + 400 * ms;
         for (std::int64_t i = frameAt(next - 100 * ms) - 1; i >= frameAt(stop - 200 * ms); --i) {
             if (sounding(i)) {
-                latencies.stopToSilence.push_back(msAfter(i + 1, stop));
+                latencies.stopToSilence.push_back(msAfter(i, stop) + 1000.0 / kRate);
                 break;
             }
         }
+        latencies.stopQuanta.push_back(recording.quantumAt(stop));
+        latencies.stopPhases.push_back(recording.phaseAt(stop));
+        latencies.loopQuanta.push_back(recording.quantumAt(stop - 300 * ms));
     }
     for (std::size_t k = 0; k < kills.size(); ++k) {
         const long long kill = kills[k].second;
-        anchor(kills[k].first - 300 * ms, kill + 400 * ms);
+        recording.anchor(kills[k].first - 300 * ms, kill + 400 * ms);
         const long long next = k + 1 < kills.size() ? kills[k + 1].first : kill + 400 * ms;
         for (std::int64_t i = frameAt(next - 100 * ms) - 1; i >= frameAt(kill - 200 * ms); --i) {
             if (sounding(i)) {
-                latencies.killToSilence.push_back(msAfter(i + 1, kill));
+                latencies.killToSilence.push_back(msAfter(i, kill) + 1000.0 / kRate);
                 break;
             }
         }
+        latencies.killQuanta.push_back(recording.quantumAt(kill));
+        latencies.killPhases.push_back(recording.phaseAt(kill));
     }
     if (latencies.tapToSound.size() != moments.size() || latencies.stopToSilence.size() != moments.size()
         || latencies.killToSilence.size() != kills.size()) {
         std::fprintf(stderr,
             "a round was not heard in the recording (taps %zu, stops %zu, kills %zu of %zu; pieces of %.1f "
-            "ms, "
-            "typically %.1f ms after the earliest)\n",
+            "ms)\n",
             latencies.tapToSound.size(), latencies.stopToSilence.size(), latencies.killToSilence.size(),
-            moments.size(), latencies.pieceMs, latencies.spreadMs);
+            moments.size(), latencies.pieceMs);
         return std::nullopt;
     }
     return latencies;
+}
+
+// "512 x 3, 2048 x 7": how often each quantum was seen.
+QString quantaSeen(std::vector<int> quanta)
+{
+    std::sort(quanta.begin(), quanta.end());
+    QStringList parts;
+    for (std::size_t i = 0; i < quanta.size();) {
+        std::size_t j = i;
+        while (j < quanta.size() && quanta[j] == quanta[i])
+            ++j;
+        parts << QStringLiteral("%1 x %2").arg(quanta[i]).arg(j - i);
+        i = j;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 double option(const QStringList& arguments, const QString& name, double fallback)
@@ -454,6 +580,76 @@ const char* verdict(bool met)
     return met ? "met" : "not met";
 }
 
+void printLatencies(const char* label, const Latencies& latencies, bool onPipeWire, int recorderLatency)
+{
+    const auto& tap = latencies.tapToSound;
+    const auto& stop = latencies.stopToSilence;
+    const auto& kill = latencies.killToSilence;
+    const double tapMax = *std::max_element(tap.begin(), tap.end());
+    const double stopMax = *std::max_element(stop.begin(), stop.end());
+    std::printf("  %s:\n", label);
+    // Through PipeWire a new stream is linked by the session manager first.
+    const double tapGoal = onPipeWire ? 25 : 10;
+    std::printf("  tap to first sound: median %.1f ms, max %.1f ms of %zu (goal <= %.0f): %s\n", median(tap),
+        tapMax, tap.size(), tapGoal, verdict(tapMax <= tapGoal));
+    if (onPipeWire && tap.size() > 1) {
+        // Each pass starts a new player process: its first tap finds no stream kept
+        // from an earlier sound, as a program's first tap does.
+        const std::vector<double> later(tap.begin() + 1, tap.end());
+        std::printf("  (the first tap of the process %.1f ms; the later ones median %.1f ms, max %.1f ms)\n",
+            tap.front(), median(later), *std::max_element(later.begin(), later.end()));
+    }
+    auto list = [](const std::vector<double>& values) {
+        QStringList parts;
+        for (const double value : values)
+            parts << QString::number(value, 'f', 1);
+        return parts.join(QStringLiteral(" "));
+    };
+    if (!onPipeWire) {
+        const double beyond = median(stop) - median(kill);
+        std::printf(
+            "  stop to silence: median %.1f ms, max %.1f ms of %zu; a SIGKILLed paplay's: median %.1f "
+            "ms,\n  max %.1f ms; the stop %.1f ms after the reference (goal <= 10): %s\n",
+            median(stop), stopMax, stop.size(), median(kill), *std::max_element(kill.begin(), kill.end()),
+            beyond, verdict(beyond <= 10));
+        std::printf("  each round, ms: taps %s; stops %s; SIGKILLs %s\n", qPrintable(list(tap)),
+            qPrintable(list(stop)), qPrintable(list(kill)));
+        std::printf(
+            "  (recorded asking for %d ms of latency, in pieces of %.1f ms, typically %.1f ms after the\n"
+            "   earliest: the latencies are good to about that)\n",
+            recorderLatency, latencies.pieceMs, latencies.spreadMs);
+        return;
+    }
+    // A stop or a kill waits first for the cycle under way to end, however it was
+    // made: the time beyond that end is what each adds, and is compared, since the
+    // player's stops and the kills come at different points of their cycles.
+    auto beyondCycle = [](const std::vector<double>& ms, const std::vector<double>& phases,
+                           const std::vector<int>& quanta) {
+        std::vector<double> beyond;
+        for (std::size_t i = 0; i < ms.size(); ++i)
+            beyond.push_back(ms[i] - (1.0 - phases[i]) * quanta[i] * 1000.0 / kRate);
+        return beyond;
+    };
+    const std::vector<double> stopBeyond = beyondCycle(stop, latencies.stopPhases, latencies.stopQuanta);
+    const std::vector<double> killBeyond = beyondCycle(kill, latencies.killPhases, latencies.killQuanta);
+    const double later = median(stopBeyond) - median(killBeyond);
+    std::printf(
+        "  stop to silence: median %.1f ms, max %.1f ms of %zu; a SIGKILLed paplay's: median %.1f ms,\n"
+        "  max %.1f ms. Past the end of the cycle under way: the stop median %.1f ms, max %.1f ms,\n"
+        "  the SIGKILL median %.1f ms, max %.1f ms: the stop %.1f ms after the reference (goal <= 10): "
+        "%s\n",
+        median(stop), stopMax, stop.size(), median(kill), *std::max_element(kill.begin(), kill.end()),
+        median(stopBeyond), *std::max_element(stopBeyond.begin(), stopBeyond.end()), median(killBeyond),
+        *std::max_element(killBeyond.begin(), killBeyond.end()), later, verdict(later <= 10));
+    std::printf("  each round, ms: taps %s; stops %s; SIGKILLs %s\n", qPrintable(list(tap)),
+        qPrintable(list(stop)), qPrintable(list(kill)));
+    std::printf("  how far into its cycle each stop came: %s; each SIGKILL: %s\n",
+        qPrintable(list(latencies.stopPhases)), qPrintable(list(latencies.killPhases)));
+    std::printf("  (the graph's quantum 0.3 s before each stop: %s; at each stop: %s; at each SIGKILL: %s)\n",
+        qPrintable(quantaSeen(latencies.loopQuanta)), qPrintable(quantaSeen(latencies.stopQuanta)),
+        qPrintable(quantaSeen(latencies.killQuanta)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -467,12 +663,15 @@ int main(int argc, char** argv)
         ? testaudio::SoundServer::PipeWire
         : testaudio::SoundServer::PulseAudio;
     const QString loopPlayer = QCoreApplication::applicationDirPath() + QStringLiteral("/loop_player");
-    // The recorder's own latency. On PipeWire a recorder is a node of the graph and
-    // its latency caps the graph's quantum: a small one would hold the graph at a
-    // quantum it does not run at without it, so there the default asks for more than
-    // the largest quantum and leaves the graph as the players make it.
-    const int recorderLatency = int(option(arguments, QStringLiteral("--recorder-latency-ms"),
-        kind == testaudio::SoundServer::PipeWire ? 50 : 2));
+    // parec's own latency, on PulseAudio. On PipeWire the recorder is a capture
+    // stream of the graph that asks for more than the largest quantum, so it leaves
+    // the graph as the players make it.
+    const int recorderLatency = int(option(arguments, QStringLiteral("--recorder-latency-ms"), 2));
+    // How long each tapped sound plays before its stop: past the second after which
+    // the PipeWire stream asks for its looping quantum, so that the stop is measured
+    // at the quantum the graph loops at.
+    const double playSeconds = std::max(0.2, option(arguments, QStringLiteral("--play"), 2.0));
+    const bool onPipeWire = kind == testaudio::SoundServer::PipeWire;
     const bool pwPlay = kind == testaudio::SoundServer::PipeWire
         && !QStandardPaths::findExecutable(QStringLiteral("pw-play")).isEmpty();
 
@@ -521,9 +720,21 @@ int main(int argc, char** argv)
             { QStringLiteral("-c"), QStringLiteral("while pw-play \"$0\"; do :; done"), wav }, server, warmup,
             window)
         : Cost {};
+    // On PipeWire twice: with a recorder that keeps the graph running between the
+    // sounds (as another stream would, at the largest quantum), and with a passive
+    // one, under which the graph is idle until a sound plays and stops as soon as
+    // no stream is left.
+    std::vector<std::pair<const char*, std::optional<Latencies>>> latencies;
     std::fprintf(stderr, "tapping and stopping %d times while the monitor is recorded...\n", rounds);
-    const std::optional<Latencies> latencies
-        = measureLatencies(loopPlayer, wav, server, rounds, recorderLatency);
+    if (onPipeWire) {
+        latencies.emplace_back("the graph kept running (at its largest quantum) between the sounds",
+            measureLatencies(loopPlayer, wav, server, rounds, recorderLatency, playSeconds, false));
+        latencies.emplace_back("the graph idle between the sounds (a passive recorder)",
+            measureLatencies(loopPlayer, wav, server, rounds, recorderLatency, playSeconds, true));
+    } else {
+        latencies.emplace_back("the tap and the stop",
+            measureLatencies(loopPlayer, wav, server, rounds, recorderLatency, playSeconds, false));
+    }
 
     std::printf("Through a private %s server with a null sink; a %.0f s window after %.0f s of warm-up.\n",
         qPrintable(server.name()), window, warmup);
@@ -546,8 +757,9 @@ int main(int argc, char** argv)
     if (quorvaleWav.measured && paplay.measured) {
         const double ratio
             = (quorvaleWav.playerCpu + quorvaleWav.serverCpu) / (paplay.playerCpu + paplay.serverCpu);
-        std::printf(
-            "  WAV, player + server: %.2f x paplay's (goal <= 0.8 x): %s\n", ratio, verdict(ratio <= 0.8));
+        const double most = onPipeWire ? 0.5 : 0.8;
+        std::printf("  WAV, player + server: %.2f x paplay's (goal <= %.1f x): %s\n", ratio, most,
+            verdict(ratio <= most));
         if (pwPlayWav.measured) {
             const double toPwPlay = (quorvaleWav.playerCpu + quorvaleWav.serverCpu)
                 / (pwPlayWav.playerCpu + pwPlayWav.serverCpu);
@@ -569,27 +781,17 @@ int main(int argc, char** argv)
         std::printf("  player wake-ups: WAV %.1f, MP3 %.1f per second (goal <= 10): %s\n",
             quorvaleWav.playerWakeups, quorvaleMp3.playerWakeups, verdict(most <= 10));
     }
-    if (latencies) {
-        const auto& tap = latencies->tapToSound;
-        const auto& stop = latencies->stopToSilence;
-        const double tapMax = *std::max_element(tap.begin(), tap.end());
-        const double stopMax = *std::max_element(stop.begin(), stop.end());
-        std::printf("  tap to first sound: median %.1f ms, max %.1f ms of %zu (goal <= 10): %s\n",
-            median(tap), tapMax, tap.size(), verdict(tapMax <= 10));
-        const auto& kill = latencies->killToSilence;
-        const double beyond = median(stop) - median(kill);
-        std::printf(
-            "  stop to silence: median %.1f ms, max %.1f ms of %zu; a SIGKILLed paplay's: median %.1f ms,\n"
-            "  max %.1f ms; the stop %.1f ms after the reference (goal <= 10): %s\n",
-            median(stop), stopMax, stop.size(), median(kill), *std::max_element(kill.begin(), kill.end()),
-            beyond, verdict(beyond <= 10));
-        std::printf(
-            "  (recorded asking for %d ms of latency, in pieces of %.1f ms, typically %.1f ms after the\n"
-            "   earliest: the latencies are good to about that)\n",
-            recorderLatency, latencies->pieceMs, latencies->spreadMs);
-    } else {
+    if (latencies.empty()) {
         complete = false;
         std::printf("  tap to sound and stop to silence: not measured\n");
+    }
+    for (const auto& [label, measured] : latencies) {
+        if (!measured) {
+            complete = false;
+            std::printf("  %s: tap to sound and stop to silence not measured\n", label);
+            continue;
+        }
+        printLatencies(label, *measured, onPipeWire, recorderLatency);
     }
     return complete ? 0 : 1;
 }

@@ -434,6 +434,58 @@ TEST_F(PulseSinkTest, TheLoopComesBackWhenItsSinkIsRemovedAndMadeAgain)
     stopPlayer();
 }
 
+// A tap after a stop, once the stopped sound's stream has been let go: the new
+// sound is heard whole from its first frame and loops bit for bit, with nothing of
+// the stopped one, or of what its stream last held, before it. On PipeWire the
+// stream is the one the stopped sound left (kept, linked, for the next sound).
+TEST_F(PulseSinkTest, ASoundTappedAfterAStopIsHeardWholeFromItsFirstFrame)
+{
+    const QString first = dir.filePath(QStringLiteral("first.wav"));
+    ASSERT_TRUE(writeWav(first, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(44100, 2, 44100, 4)));
+    const QString second = makeWav("second.wav", 44100 / 4 + 3);
+    const std::vector<std::int16_t> file = shortsOf(second);
+    const auto streamIds = [&] {
+        return server->runTool(QStringLiteral("pactl"),
+            { QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs") });
+    };
+
+    auto recorder = server->record();
+    ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    play(first);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 5000));
+    QTest::qWait(1200); // past the first second, when the stream loops at its large quantum
+    const QString firstStreams = streamIds();
+    stopPlayer();
+    audio::waitUntilOutputIdle(5000);
+    QTest::qWait(300);
+    play(second);
+    QTest::qWait(1200); // four passes and more
+    const QString secondStreams = streamIds();
+    stopPlayer();
+    audio::waitUntilOutputIdle(5000);
+    QTest::qWait(500);
+    const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
+
+    const std::size_t start = soundStart(recorded, file);
+    ASSERT_LT(start, recorded.size()) << "the second sound's first frames were not heard";
+    EXPECT_GE(loopedSamples(recorded, start, file), 3 * file.size()) << "the loop breaks off";
+    // The first sound's ramp ended at least 250 ms before: silence from then on.
+    const std::size_t quiet = 2 * 44100 / 4;
+    ASSERT_GE(start, quiet);
+    const auto sounding = std::find_if(recorded.begin() + std::ptrdiff_t(start - quiet),
+        recorded.begin() + std::ptrdiff_t(start), [](std::int16_t sample) { return sample != 0; });
+    EXPECT_EQ(sounding, recorded.begin() + std::ptrdiff_t(start))
+        << "sound " << (recorded.begin() + std::ptrdiff_t(start) - sounding) / 2
+        << " frames before the second sound's first frame";
+    if (server->kind() == SoundServer::PipeWire) {
+        ASSERT_FALSE(firstStreams.trimmed().isEmpty());
+        EXPECT_EQ(secondStreams.section(u'\t', 0, 0), firstStreams.section(u'\t', 0, 0))
+            << "first:\n"
+            << firstStreams.toStdString() << "second:\n"
+            << secondStreams.toStdString();
+    }
+}
+
 std::vector<UInt32> interruptions;
 std::vector<Qt::HANDLE> interruptionThreads;
 void noteInterruption(void*, UInt32 state)

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -38,6 +39,18 @@ protected:
     }
 
     QString program() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/quorvale"); }
+
+    // The interfaces the compositor offers, as weston-info lists them; empty when
+    // it cannot be asked.
+    QString compositorInterfaces() const
+    {
+        QProcess info;
+        info.setProcessEnvironment(environment);
+        info.start(QStringLiteral("weston-info"), QStringList());
+        if (!info.waitForFinished(10000) || info.exitCode() != 0)
+            return {};
+        return QString::fromLocal8Bit(info.readAllStandardOutput());
+    }
 
     testdesktop::DesktopSession session;
     TestContainer container;
@@ -90,7 +103,10 @@ TEST_F(WaylandProgramTest, TheWindowShowsAndATappedRowLoops)
 }
 
 // A second start on the same container ends at once (it hands the running window
-// the request to come forward) and the first keeps running.
+// the request to come forward) and the first keeps running. Whether the first
+// window is then activated is the compositor's to decide, through xdg-activation
+// where it offers it; Debian 12's weston (10.0.1) does not, so there the test
+// says that it could not be seen.
 TEST_F(WaylandProgramTest, ASecondStartOnTheSameContainerEndsAtOnceAndTheFirstGoesOn)
 {
     QProcess first;
@@ -123,6 +139,18 @@ TEST_F(WaylandProgramTest, ASecondStartOnTheSameContainerEndsAtOnceAndTheFirstGo
     EXPECT_TRUE(err.contains(QStringLiteral("asked for the window"))) << err.toStdString();
     EXPECT_FALSE(first.waitForFinished(200));
     EXPECT_EQ(first.state(), QProcess::Running);
+
+    const QString interfaces = compositorInterfaces();
+    const char* activation = interfaces.isEmpty()
+        ? "weston-info could not list the compositor's interfaces: whether the first window was activated is "
+          "not known"
+        : interfaces.contains(QStringLiteral("xdg_activation_v1"))
+        ? "the compositor offers xdg_activation_v1, but this test has no way to read which window it "
+          "activated: not checked"
+        : "the compositor offers no xdg_activation_v1: no program can activate its window there, so the "
+          "activation is not checked";
+    RecordProperty("activation", activation);
+    std::printf("[   NOTE   ] %s\n", activation);
     first.terminate();
     if (!first.waitForFinished(10000))
         first.kill();

@@ -165,6 +165,32 @@ void PipeWireLoop::removeClient(PipeWireClient* client)
     m_clients.erase(client);
 }
 
+void PipeWireLoop::keepSpare(std::unique_ptr<SpareStream> spare)
+{
+    // A spare belongs to the connection: none is kept without one, or once the
+    // loop has stopped.
+    if (!m_core || m_stopped)
+        return;
+    m_spare = std::move(spare);
+}
+
+std::unique_ptr<SpareStream> PipeWireLoop::takeSpare(const std::string& format)
+{
+    if (!m_spare || m_spare->format() != format)
+        return nullptr;
+    return std::move(m_spare);
+}
+
+void PipeWireLoop::waitForGraphThread()
+{
+    pw_data_loop* data = m_context ? pw_context_get_data_loop(m_context) : nullptr;
+    if (!data)
+        return;
+    // An empty call, run on that thread between two of its turns.
+    const auto nothing = [](spa_loop*, bool, std::uint32_t, const void*, std::size_t, void*) { return 0; };
+    pw_loop_invoke(pw_data_loop_get_loop(data), nothing, 0, nullptr, 0, true, nullptr);
+}
+
 // With the lock held. The socket is connected at once, or not at all: a server
 // that is not there is known now, not after a timeout.
 bool PipeWireLoop::connect()
@@ -212,6 +238,7 @@ void PipeWireLoop::dropCore()
     const std::set<PipeWireClient*> clients = m_clients;
     for (PipeWireClient* client : clients)
         client->pipeWireAway();
+    m_spare.reset();
     spa_hook_remove(&m_listener->hook);
     delete m_listener;
     m_listener = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <string>
 
 struct pw_context;
 struct pw_core;
@@ -18,6 +20,14 @@ public:
     virtual ~PipeWireClient() = default;
     virtual void pipeWireReady(pw_core* core) = 0;
     virtual void pipeWireAway() = 0;
+};
+
+// A server stream that a sink let go of when its sound had ended, linked and
+// inactive, kept for the next sink whose samples have the same format.
+class SpareStream {
+public:
+    virtual ~SpareStream() = default; // destroys the server stream
+    virtual const std::string& format() const = 0;
 };
 
 // libpipewire's thread loop and on it the one connection to a PipeWire server
@@ -60,6 +70,15 @@ public:
     // The connection, while there is one; null otherwise.
     pw_core* core() const { return m_core; }
 
+    // With the lock held. One spare stream is kept while the connection stays
+    // (a newer one replaces it); taking it gives it to the caller, or null where
+    // none of that format is kept.
+    void keepSpare(std::unique_ptr<SpareStream> spare);
+    std::unique_ptr<SpareStream> takeSpare(const std::string& format);
+    // Returns once the graph's real-time thread has finished what it was doing:
+    // a stream's process call that had begun has ended.
+    void waitForGraphThread();
+
     // Stops the thread and drops the connection (at the program's end).
     void shutdown();
 
@@ -83,6 +102,7 @@ private:
     spa_source* m_retry = nullptr;
     spa_source* m_lost = nullptr;
     std::set<PipeWireClient*> m_clients;
+    std::unique_ptr<SpareStream> m_spare;
 };
 
 } // namespace audio

@@ -45,14 +45,56 @@ std::int64_t framesIn(std::int64_t milliseconds, int rate)
 
 } // namespace
 
+// One server stream and the sink it plays for now: none while it is kept as a
+// spare, when its events find nobody (and a cycle still run hands over silence).
+// The sink is changed only while the graph's thread does not run the stream.
+struct ServerStream final : SpareStream {
+    ServerStream(pw_stream* made, std::string format, std::size_t bytesPerFrame)
+        : stream(made)
+        , formatKey(std::move(format))
+        , frameBytes(bytesPerFrame)
+    {
+    }
+    ~ServerStream() override
+    {
+        spa_hook_remove(&listener);
+        pw_stream_destroy(stream);
+    }
+    ServerStream(const ServerStream&) = delete;
+    ServerStream& operator=(const ServerStream&) = delete;
+    const std::string& format() const override { return formatKey; }
+
+    pw_stream* const stream;
+    const std::string formatKey;
+    const std::size_t frameBytes;
+    spa_hook listener {};
+    std::atomic<PipeWireSink*> sink { nullptr };
+};
+
 // The stream's events, in the shapes libpipewire calls them.
 struct PipeWireSinkEvents {
-    static void stateChanged(void* self, pw_stream_state, pw_stream_state state, const char* error)
+    static void stateChanged(void* data, pw_stream_state, pw_stream_state state, const char* error)
     {
-        PipeWireSink::onStateChanged(
-            self, state == PW_STREAM_STATE_STREAMING, state == PW_STREAM_STATE_ERROR, error);
+        if (PipeWireSink* sink = static_cast<ServerStream*>(data)->sink.load())
+            sink->onStateChanged(state == PW_STREAM_STATE_STREAMING, state == PW_STREAM_STATE_ERROR, error);
     }
-    static void process(void* self) { PipeWireSink::onProcess(self); }
+    static void process(void* data)
+    {
+        auto* server = static_cast<ServerStream*>(data);
+        if (PipeWireSink* sink = server->sink.load(std::memory_order_acquire))
+            return sink->onProcess(server->stream);
+        if (pw_buffer* buffer = pw_stream_dequeue_buffer(server->stream)) {
+            spa_data& out = buffer->buffer->datas[0];
+            if (out.data && out.chunk) {
+                const std::size_t frames = out.maxsize / server->frameBytes;
+                std::memset(out.data, 0, frames * server->frameBytes);
+                out.chunk->offset = 0;
+                out.chunk->stride = std::int32_t(server->frameBytes);
+                out.chunk->size = std::uint32_t(frames * server->frameBytes);
+            }
+            pw_stream_queue_buffer(server->stream, buffer);
+        }
+    }
     static const pw_stream_events& all()
     {
         static const pw_stream_events events = [] {
@@ -66,10 +108,22 @@ struct PipeWireSinkEvents {
     }
 };
 
+namespace {
+
+// What a spare stream must carry to serve a sink: the same samples.
+std::string formatKeyOf(const OutputFormat& format)
+{
+    return std::to_string(int(format.type)) + "/" + std::to_string(format.rate) + "/"
+        + std::to_string(format.channels);
+}
+
+} // namespace
+
 PipeWireSink::PipeWireSink(std::shared_ptr<OutputStream> stream)
     : m_stream(std::move(stream))
     , m_frameBytes(std::size_t(m_stream->format().bytesPerFrame()))
     , m_aheadFrames(framesIn(kAheadMilliseconds, m_stream->format().rate))
+    , m_format(formatKeyOf(m_stream->format()))
     , m_clock(m_stream->format().rate, kClockPeriod)
 {
     PipeWireLoop::Lock lock;
@@ -99,7 +153,8 @@ void PipeWireSink::close()
         return;
     PipeWireLoop& loop = PipeWireLoop::instance();
     loop.removeClient(this);
-    dropStream();
+    // A stream that plays as it should serves the next sink.
+    dropStream(m_streaming && !m_failed);
     loop.freeSource(m_timer);
     m_timer = nullptr;
     loop.freeSource(m_closeTimer);
@@ -129,23 +184,30 @@ void PipeWireSink::pipeWireAway()
         return;
     if (m_streaming)
         noteServerFallback();
-    dropStream();
+    dropStream(false);
     followClock();
 }
 
 void PipeWireSink::openStream(pw_core* core)
 {
     const OutputFormat& format = m_stream->format();
+    m_read = m_write = m_handedFrom = 0;
+    m_ring.assign(std::size_t(framesIn(kRingMilliseconds, format.rate)) * m_frameBytes, 0);
+    m_heardAnything = false;
+    m_refillAsked = false;
+    if (reuseSpare())
+        return;
     const std::string quick = std::to_string(kQuickQuantum) + "/" + std::to_string(format.rate);
     // As music, so that the desktop's policy treats it as a player's sound.
     pw_properties* properties = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY,
         "Playback", PW_KEY_MEDIA_ROLE, "Music", PW_KEY_APP_NAME, "Quorvale", PW_KEY_APP_ICON_NAME,
         "org.quorvale.Quorvale", PW_KEY_NODE_NAME, "Quorvale", PW_KEY_NODE_LATENCY, quick.c_str(), nullptr);
-    m_server = pw_stream_new(core, "Quorvale", properties);
-    if (!m_server)
+    pw_stream* stream = pw_stream_new(core, "Quorvale", properties);
+    if (!stream)
         return followClock();
-    m_listener = new spa_hook {};
-    pw_stream_add_listener(m_server, m_listener, &PipeWireSinkEvents::all(), this);
+    m_server = std::make_unique<ServerStream>(stream, m_format, m_frameBytes);
+    m_server->sink = this;
+    pw_stream_add_listener(stream, &m_server->listener, &PipeWireSinkEvents::all(), m_server.get());
 
     spa_audio_info_raw info {};
     info.format = format.type == SampleType::Int16 ? SPA_AUDIO_FORMAT_S16_LE : SPA_AUDIO_FORMAT_F32_LE;
@@ -164,18 +226,14 @@ void PipeWireSink::openStream(pw_core* core)
     spa_pod_builder_init(&builder, storage, sizeof storage);
     const spa_pod* parameters[1] = { spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info) };
 
-    m_read = m_write = m_handedFrom = 0;
-    m_ring.assign(std::size_t(framesIn(kRingMilliseconds, format.rate)) * m_frameBytes, 0);
     m_quick = true;
     m_streaming = false;
-    m_heardAnything = false;
-    m_refillAsked = false;
     // The real-time flag: the graph's thread takes each quantum from the sink's
     // buffer itself, and the program's own thread wakes only to refill it.
     const auto flags = pw_stream_flags(
         PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
-    if (pw_stream_connect(m_server, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, parameters, 1) < 0) {
-        dropStream();
+    if (pw_stream_connect(stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, parameters, 1) < 0) {
+        dropStream(false);
         return followClock();
     }
     // Counted once the server has it: the sink pulls ahead from now on, before
@@ -185,18 +243,52 @@ void PipeWireSink::openStream(pw_core* core)
     refill();
 }
 
-void PipeWireSink::dropStream()
+// The stream a finished sink left, linked already, when one of this format is
+// kept: it is emptied of what it still queued, asks for the quick quantum and
+// plays again. An added step beyond making a stream per sound: linking a new one
+// takes the server and the session manager 10-20 ms of the tap.
+bool PipeWireSink::reuseSpare()
+{
+    std::unique_ptr<SpareStream> spare = PipeWireLoop::instance().takeSpare(m_format);
+    if (!spare)
+        return false;
+    m_server.reset(static_cast<ServerStream*>(spare.release()));
+    // One the server or the session manager let go of meanwhile is made anew.
+    const pw_stream_state state = pw_stream_get_state(m_server->stream, nullptr);
+    if (state != PW_STREAM_STATE_PAUSED && state != PW_STREAM_STATE_STREAMING) {
+        m_server.reset();
+        return false;
+    }
+    pw_stream_flush(m_server->stream, false);
+    m_server->sink.store(this, std::memory_order_release);
+    m_quick = false;
+    askLatency(true);
+    pw_stream_set_active(m_server->stream, true);
+    m_streaming = true; // linked, and it has played
+    m_state = State::Stream;
+    noteServerStream();
+    refill();
+    return true;
+}
+
+void PipeWireSink::dropStream(bool keepSpare)
 {
     PipeWireLoop& loop = PipeWireLoop::instance();
     loop.freeSource(m_settle);
     m_settle = nullptr;
     if (m_server) {
-        spa_hook_remove(m_listener);
-        pw_stream_destroy(m_server);
-        m_server = nullptr;
+        if (keepSpare) {
+            // Inactive, it costs the graph nothing; once the graph's thread is out
+            // of this sink's last cycle, nothing of the stream calls the sink again.
+            pw_stream_set_active(m_server->stream, false);
+            m_server->sink.store(nullptr, std::memory_order_release);
+            loop.waitForGraphThread();
+            loop.keepSpare(std::move(m_server));
+        } else {
+            m_server->sink.store(nullptr, std::memory_order_release);
+        }
+        m_server.reset();
     }
-    delete m_listener;
-    m_listener = nullptr;
     std::lock_guard ring(m_ringMutex);
     m_read = m_write = m_handedFrom = 0;
 }
@@ -208,9 +300,9 @@ void PipeWireSink::followClock()
     onTick(this, 0);
 }
 
-void PipeWireSink::onStateChanged(void* self, bool streaming, bool failed, const char* error)
+void PipeWireSink::onStateChanged(bool streaming, bool failed, const char* error)
 {
-    auto* sink = static_cast<PipeWireSink*>(self);
+    PipeWireSink* sink = this;
     if (streaming)
         sink->m_streaming = true;
     // The stream is let go from a turn of the loop of its own, not from inside
@@ -247,14 +339,13 @@ void PipeWireSink::onRetryStream(void* self, std::uint64_t)
 
 // On the graph's real-time thread, once a cycle: the next quantum from the sink's
 // buffer, or silence where it has run dry.
-void PipeWireSink::onProcess(void* self)
+void PipeWireSink::onProcess(pw_stream* stream)
 {
-    auto* sink = static_cast<PipeWireSink*>(self);
-    pw_buffer* buffer = pw_stream_dequeue_buffer(sink->m_server);
+    pw_buffer* buffer = pw_stream_dequeue_buffer(stream);
     if (!buffer)
         return;
-    sink->handOver(buffer);
-    pw_stream_queue_buffer(sink->m_server, buffer);
+    handOver(buffer);
+    pw_stream_queue_buffer(stream, buffer);
 }
 
 // Fills one of the server's buffers from the sink's (on the real-time thread, or
@@ -365,7 +456,7 @@ void PipeWireSink::askLatency(bool quick)
     // literals that a C++ compiler in pedantic mode refuses.
     const spa_dict_item items[] = { { PW_KEY_NODE_LATENCY, latency.c_str() } };
     const spa_dict dict = { 0, 1, items };
-    pw_stream_update_properties(m_server, &dict);
+    pw_stream_update_properties(m_server->stream, &dict);
 }
 
 void PipeWireSink::wake()
@@ -422,10 +513,10 @@ void PipeWireSink::cutOff()
             scaleHeld(m_read, frames, [&](std::size_t i) { return gain::rampOut(i + 1, rampFrames); });
             m_write = m_read + frames;
         }
-        pw_stream_flush(m_server, false);
-        if (pw_buffer* buffer = pw_stream_dequeue_buffer(m_server)) {
+        pw_stream_flush(m_server->stream, false);
+        if (pw_buffer* buffer = pw_stream_dequeue_buffer(m_server->stream)) {
             handOver(buffer);
-            pw_stream_queue_buffer(m_server, buffer);
+            pw_stream_queue_buffer(m_server->stream, buffer);
         }
     }
     finishIfDone();

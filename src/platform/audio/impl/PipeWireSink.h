@@ -8,14 +8,18 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 struct pw_buffer;
+struct pw_core;
 struct pw_stream;
-struct spa_hook;
 
 namespace audio {
+
+struct ServerStream;
 
 // One queue's stream on a PipeWire server, spoken to natively. The sink pulls
 // about two seconds ahead from the queue's stream into a buffer of its own, so that
@@ -24,8 +28,10 @@ namespace audio {
 // real-time thread. While a sound loops the stream asks for a large quantum, which
 // keeps the graph's cycles few; a stop ramps out from the last quantum handed over
 // and flushes the stream, and a new or restarted sound asks for a small quantum
-// until it has played a second. While the server is away the sink follows the clock, and
-// the stream comes back by itself, going on from where the queue is.
+// until it has played a second. A stream whose sound has ended is kept, linked and
+// inactive, for the next sink, so that a tap after a stop is heard without a new
+// stream being made and linked. While the server is away the sink follows the
+// clock, and the stream comes back by itself, going on from where the queue is.
 class PipeWireSink final : public Sink, private PipeWireClient {
 public:
     explicit PipeWireSink(std::shared_ptr<OutputStream> stream);
@@ -47,7 +53,8 @@ private:
     void pipeWireReady(pw_core* core) override;
     void pipeWireAway() override;
     void openStream(pw_core* core);
-    void dropStream();
+    bool reuseSpare();
+    void dropStream(bool keepSpare);
     void followClock();
     void refill();
     void handOver(pw_buffer* buffer);
@@ -57,8 +64,10 @@ private:
     void finishIfDone();
     void close();
 
-    static void onProcess(void* self);
-    static void onStateChanged(void* self, bool streaming, bool failed, const char* error);
+    // On the graph's real-time thread: it reads the stream it was called for, never
+    // m_server, which the loop's thread may be letting go of meanwhile.
+    void onProcess(pw_stream* stream);
+    void onStateChanged(bool streaming, bool failed, const char* error);
     static void onRefill(void* self, std::uint64_t);
     static void onTick(void* self, std::uint64_t);
     static void onRetryStream(void* self, std::uint64_t);
@@ -71,9 +80,9 @@ private:
     const std::shared_ptr<OutputStream> m_stream;
     const std::size_t m_frameBytes;
     const std::int64_t m_aheadFrames; // pulled ahead at most
+    const std::string m_format; // which spare stream can carry it
     State m_state = State::Clock;
-    pw_stream* m_server = nullptr;
-    spa_hook* m_listener = nullptr;
+    std::unique_ptr<ServerStream> m_server;
     spa_source* m_refill = nullptr; // signalled from the real-time thread
     spa_source* m_timer = nullptr; // the clock's tick
     spa_source* m_settle = nullptr; // asks for the large quantum once a sound plays

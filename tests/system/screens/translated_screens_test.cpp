@@ -191,6 +191,15 @@ protected:
         QCoreApplication::sendEvent(surface, &enter);
         QDropEvent dropped(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(surface, &dropped);
+        // The drop is looked at on a worker thread: the message comes when it is done
+        // (later on a busy machine), and stays five seconds.
+        EXPECT_TRUE(eventually(
+            [&] {
+                auto* message = table()->findChild<QLabel*>(QStringLiteral("dropMessage"));
+                return message && message->isVisible();
+            },
+            10000))
+            << "the refused drop said nothing";
     }
 
     QPoint rowCenter(UITableView* list, int row)

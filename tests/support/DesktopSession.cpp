@@ -7,6 +7,10 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace testdesktop {
 
@@ -86,7 +90,13 @@ bool DesktopSession::startBus()
     return true;
 }
 
+// A display another run took meanwhile is given up and a second one started.
 bool DesktopSession::startDisplay()
+{
+    return startDisplayOnce() || startDisplayOnce();
+}
+
+bool DesktopSession::startDisplayOnce()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         m_why = QStringLiteral("no Xvfb");
@@ -109,7 +119,38 @@ bool DesktopSession::startDisplay()
         return false;
     }
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    return true;
+    // Several test runs may start displays at once; the one Xvfb named must still
+    // be there and take a connection before a program is sent to it.
+    if (acceptsConnections(number.trimmed().toInt()))
+        return true;
+    m_why = QStringLiteral("Xvfb named display ") + m_display
+        + QStringLiteral(" but does not take connections there: ")
+        + QString::fromLocal8Bit(m_displayServer->readAllStandardError());
+    m_displayServer->kill();
+    m_displayServer->waitForFinished();
+    m_displayServer.reset();
+    m_display.clear();
+    return false;
+}
+
+bool DesktopSession::acceptsConnections(int display) const
+{
+    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(display);
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() && m_displayServer->state() == QProcess::Running) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const bool connected
+            = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (connected)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
 }
 
 bool DesktopSession::startWayland()

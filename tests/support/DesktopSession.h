@@ -40,6 +40,8 @@ public:
     QProcessEnvironment environment() const;
 
 private:
+    bool startDisplayOnce();
+    bool acceptsConnections(int display) const;
     QTemporaryDir m_runtime;
     QString m_busAddress;
     QString m_display;

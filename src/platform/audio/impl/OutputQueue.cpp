@@ -3,12 +3,16 @@
 #include "platform/audio/impl/SinkFactory.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
 namespace audio {
 
 namespace {
+
+// The longest the buffers' callbacks run in one turn of the run loop.
+constexpr std::chrono::milliseconds kCallBackTurn { 5 };
 
 template <class T> OSStatus copyOut(const T& value, void* data, UInt32* ioSize)
 {
@@ -111,8 +115,12 @@ OSStatus OutputQueue::enqueue(
     m_decoder->decode(
         buffer->mAudioData, buffer->mAudioDataByteSize, descriptionCount, descriptions, samples);
     m_enqueued.insert(buffer);
-    m_stream->append(buffer, std::move(samples));
-    m_sink->wake();
+    if (m_stream->append(buffer, std::move(samples))) {
+        m_done.push_back(buffer);
+        callBackSoon();
+    } else if (m_stream->starved()) {
+        m_sink->wake();
+    }
     return noErr;
 }
 
@@ -147,16 +155,54 @@ OSStatus OutputQueue::stop(bool immediate)
 
 void OutputQueue::buffersDone(const std::vector<OutputStream::BufferTag>& tags)
 {
-    // The callback may dispose of the queue: then the rest are not called back.
-    const auto alive = m_alive;
-    for (OutputStream::BufferTag tag : tags) {
+    for (OutputStream::BufferTag tag : tags)
+        m_done.push_back(static_cast<AudioQueueBufferRef>(tag));
+    callBack();
+}
+
+void OutputQueue::callBackSoon()
+{
+    if (m_callingBack || m_callBackPosted)
+        return;
+    m_callBackPosted = true;
+    m_runLoop->perform([alive = m_alive, self = this] {
         if (!*alive)
             return;
-        auto* buffer = static_cast<AudioQueueBufferRef>(tag);
+        self->m_callBackPosted = false;
+        self->callBack();
+    });
+}
+
+// Calls back the buffers done, also those given back while this runs (a refill
+// of a few frames is given back at once), for a few milliseconds at most: the
+// rest wait for the next turn, after the run loop's other events.
+void OutputQueue::callBack()
+{
+    // Inside a callback (a nested loop): the turn further up goes on with these.
+    if (m_callingBack)
+        return;
+    // The callback may dispose of the queue: then the rest are not called back.
+    const auto alive = m_alive;
+    m_callingBack = true;
+    const auto until = std::chrono::steady_clock::now() + kCallBackTurn;
+    while (!m_done.empty()) {
+        AudioQueueBufferRef buffer = m_done.front();
+        m_done.pop_front();
         if (m_enqueued.erase(buffer) == 0)
             continue;
         m_callback(m_userData, m_handle, buffer);
+        if (!*alive)
+            return;
+        if (std::chrono::steady_clock::now() >= until)
+            break;
     }
+    m_callingBack = false;
+    if (!m_done.empty())
+        callBackSoon();
+    // A sink that ran dry takes what the refills brought, once a turn rather than
+    // once a buffer.
+    if (m_stream->starved())
+        m_sink->wake();
 }
 
 void OutputQueue::stopEnded()

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <set>
 #include <vector>
@@ -16,7 +17,9 @@ namespace audio {
 // The queue behind an AudioQueueRef. Enqueued packets are decoded at once, on the
 // caller's thread, into the queue's stream, from which its sink takes them when it
 // is asked for sound; the stream tells when buffers are done and the queue passes
-// that on through its run loop.
+// that on through its run loop. Buffers done come back in turns of the run loop,
+// many in one turn when each holds little (a loop of a frame a pass needs 44,100
+// a second), and the sink is woken once a turn, when it waits for more.
 class OutputQueue {
 public:
     OutputQueue(AudioQueueRef handle, std::unique_ptr<PacketDecoder> decoder,
@@ -53,6 +56,8 @@ private:
     };
 
     void buffersDone(const std::vector<OutputStream::BufferTag>& tags);
+    void callBackSoon();
+    void callBack();
     void stopEnded();
     void setRunning(bool running);
     void notifyListeners();
@@ -68,6 +73,9 @@ private:
     std::shared_ptr<Sink> m_sink;
     std::vector<std::unique_ptr<Buffer>> m_buffers;
     std::set<AudioQueueBufferRef> m_enqueued;
+    std::deque<AudioQueueBufferRef> m_done; // to be called back, in order
+    bool m_callingBack = false;
+    bool m_callBackPosted = false;
     std::vector<Listener> m_listeners;
     QByteArray m_cookie;
     Float32 m_volume = 1.0f;

@@ -106,7 +106,7 @@ TEST_F(AudioQueueTest, BuffersComeBackOnTheRunLoopInOrder)
 // While the stream holds less than a quarter of a second (11,025 frames), a buffer
 // goes back as soon as its samples are in it, before the sink takes any; longer
 // buffers come back once the sink has taken them, or once what is left of the
-// stream is less than that.
+// stream is less than an eighth of a second (5,512 frames).
 TEST_F(AudioQueueTest, BuffersComeBackAtOnceWhileTheStreamHoldsLittleOtherwiseOncePlayed)
 {
     FakeSinks sinks;
@@ -134,11 +134,16 @@ TEST_F(AudioQueueTest, BuffersComeBackAtOnceWhileTheStreamHoldsLittleOtherwiseOn
     ASSERT_TRUE(QTest::qWaitFor([&] { return !large.recorder.buffers.empty(); }, 2000));
     QTest::qWait(50);
     EXPECT_EQ(large.recorder.buffers, std::vector<AudioQueueBufferRef> { large.buffers[0] });
-    // 11,000 frames left: the other two go back, the second one half played.
+    // The second one played, 11,000 frames left: the third waits still.
     ASSERT_EQ(largeSink.pull(13000), 13000u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return large.recorder.buffers.size() == 2; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(large.recorder.buffers.size(), 2u);
+    // 5,500 left: it goes back, partly played.
+    ASSERT_EQ(largeSink.pull(5500), 5500u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return large.recorder.buffers.size() == 3; }, 2000));
     EXPECT_EQ(large.recorder.buffers, large.buffers);
-    EXPECT_EQ(largeSink.pullAll(), 11000u);
+    EXPECT_EQ(largeSink.pullAll(), 5500u);
 }
 
 TEST_F(AudioQueueTest, NoCallbackAfterDisposeEvenOneAlreadyPosted)

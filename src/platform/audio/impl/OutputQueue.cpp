@@ -118,7 +118,7 @@ OSStatus OutputQueue::enqueue(
     if (m_stream->append(buffer, std::move(samples))) {
         m_done.push_back(buffer);
         callBackSoon();
-    } else if (m_stream->starved()) {
+    } else {
         m_sink->wake();
     }
     return noErr;

@@ -13,9 +13,10 @@ namespace {
 
 constexpr std::size_t kSpareStorageKept = 4;
 // What a playing stream holds ahead of its sink before buffers wait to be taken:
-// as much as the clock sinks take at a time, so that each of their wakes finds a
-// period's worth; a loop's buffers of half a second hold more, and so come back
-// once played. The server sinks hold their two seconds on top of it.
+// as much as the clock sinks take at a time, so that each of their wakes finds
+// about a period's worth; the server sinks hold their two seconds on top of it. A
+// long loop's buffers (a third of a second and more) hold more than this, and so
+// come back once played, as they always did.
 constexpr int kShortMilliseconds = 250;
 
 } // namespace
@@ -24,6 +25,7 @@ OutputStream::OutputStream(const OutputFormat& format)
     : m_format(format)
     , m_rampFrames(gain::rampFrames(format.rate))
     , m_shortFrames(std::size_t(std::max(format.rate, 0)) * kShortMilliseconds / 1000)
+    , m_lowFrames(m_shortFrames / 2)
     , m_lastFrame(std::size_t(std::max(format.bytesPerFrame(), 0)))
     , m_levels(std::size_t(std::max(format.channels, 0)), AudioQueueLevelMeterState { 0, 0 })
 {
@@ -92,11 +94,14 @@ void OutputStream::start()
         events.buffersDone(std::move(done));
 }
 
-// With the lock held: while the stream plays and holds less than its short
-// bound, every buffer whose samples it holds is given back.
+// With the lock held: once a playing stream holds less than half its short bound,
+// every buffer whose samples it holds is given back. Half, so that the buffers a
+// refill leaves waiting are not given back again for each few frames the sink
+// takes (each enqueue wakes the sink), but once the stream has room for a run of
+// refills.
 void OutputStream::giveBackWhileShort(std::vector<BufferTag>& done)
 {
-    if (m_state != State::Running || m_detached || m_tagsHeld == 0 || m_framesQueued >= m_shortFrames)
+    if (m_state != State::Running || m_detached || m_tagsHeld == 0 || m_framesQueued >= m_lowFrames)
         return;
     for (Chunk& chunk : m_chunks) {
         if (chunk.tag)

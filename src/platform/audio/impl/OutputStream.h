@@ -18,7 +18,8 @@ namespace audio {
 // A buffer's samples are copied in when it is appended, so the buffer itself is
 // not needed after that. While a playing stream holds less than a quarter of a
 // second ahead of its sink, each buffer is given back as soon as its samples are
-// in, rather than once the sink has taken them: a loop whose buffers hold a few
+// in, rather than once the sink has taken them, and once it holds less than an
+// eighth, so are the buffers it kept waiting: a loop whose buffers hold a few
 // frames each (one pass of a very short sound each) is refilled well ahead of the
 // sink instead of a few frames at a time after the sink ran dry. A long loop's
 // buffers hold more than that, so they come back once played, as they always did.
@@ -87,6 +88,7 @@ private:
     const OutputFormat m_format;
     const std::size_t m_rampFrames;
     const std::size_t m_shortFrames; // below this, buffers are given back at once
+    const std::size_t m_lowFrames; // below this, the buffers held are given back
     mutable std::mutex m_mutex;
     State m_state = State::Idle;
     bool m_detached = false;

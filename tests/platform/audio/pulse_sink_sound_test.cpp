@@ -79,7 +79,15 @@ protected:
         player->stop();
         player.reset();
     }
-    void loopedFor(const QString& path, double& seconds, const std::function<void()>& meanwhile);
+    // How a loop played until it was stopped: for how many seconds the recording
+    // repeats the file bit for bit from its first frame on, how long it played from
+    // its tap to its stop, and how many frames of sound follow the bit-exact run.
+    struct LoopRun {
+        double looped = 0;
+        double played = 0;
+        std::size_t soundAfter = 0;
+    };
+    void loopedFor(const QString& path, LoopRun& run, const std::function<void()>& meanwhile);
     // A tap while another sound plays, as a user taps from one sound to the next,
     // recorded from before the first: a sound plays for 0.4 s, then `path` is
     // tapped in its place, and the clock starts at that tap.
@@ -171,7 +179,7 @@ bool holdsAWholePass(const std::vector<std::int16_t>& recorded, const std::vecto
 // Plays the file while `meanwhile` runs, records the server, and says for how
 // many seconds from the file's first frame on the recording repeats the file bit
 // for bit.
-void PulseSinkTest::loopedFor(const QString& path, double& seconds, const std::function<void()>& meanwhile)
+void PulseSinkTest::loopedFor(const QString& path, LoopRun& run, const std::function<void()>& meanwhile)
 {
     const std::vector<std::int16_t> file = shortsOf(path);
     // A sound shorter than the 64 frames it is found by is found by its passes
@@ -181,14 +189,20 @@ void PulseSinkTest::loopedFor(const QString& path, double& seconds, const std::f
         passes.insert(passes.end(), file.begin(), file.end());
     auto recorder = server->record();
     ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    QElapsedTimer clock;
+    clock.start();
     play(path);
     meanwhile();
+    run.played = double(clock.nsecsElapsed()) / 1e9;
     stopPlayer();
     QTest::qWait(500);
     const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
     const std::size_t start = soundStart(recorded, passes);
     ASSERT_LT(start, recorded.size()) << "the sound was not found";
-    seconds = double(loopedSamples(recorded, start, file)) / 2 / 44100;
+    const std::size_t looped = loopedSamples(recorded, start, file);
+    run.looped = double(looped) / 2 / 44100;
+    for (std::size_t i = start + looped; i < recorded.size(); i += 2)
+        run.soundAfter += recorded[i] != 0 || recorded[i + 1] != 0;
 }
 
 TEST_F(PulseSinkTest, LoopingWavRecordedFromTheServerMatchesTheFileAcrossTheJoints)
@@ -323,28 +337,33 @@ TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
 TEST_F(PulseSinkTest, AMainThreadStallOfOverASecondLeavesNoGap)
 {
     const QString path = makeWav("loop.wav", 44100 * 3 / 10 + 7);
-    double loopedSeconds = 0;
-    ASSERT_NO_FATAL_FAILURE(loopedFor(path, loopedSeconds, [] {
+    LoopRun run;
+    ASSERT_NO_FATAL_FAILURE(loopedFor(path, run, [] {
         QTest::qWait(700);
         CFRunLoopGetCurrent()->perform([] { QThread::msleep(1200); });
         QTest::qWait(1300 + 700);
     }));
-    EXPECT_GT(loopedSeconds, 2.4) << "the loop broke off after " << loopedSeconds << " s";
+    EXPECT_GT(run.looped, 2.4) << "the loop broke off after " << run.looped << " s";
 }
 
 // A very short sound repeats back to back, bit for bit, down to one frame: each
 // buffer holds one pass (three frames in all for a sound of one frame), and
 // buffers go back to be refilled as soon as the stream holds their samples, while
-// it holds less than a bound ahead, so the server never runs dry.
+// it holds less than a bound ahead, so the server never runs dry. The stop is
+// heard at once all the same: the loop runs straight into the 5 ms ramp-out, and
+// it is heard no longer than from its tap to its stop (and the ramp).
 TEST_F(PulseSinkTest, AVeryShortLoopRepeatsWithoutGaps)
 {
     constexpr std::size_t lengths[] = { 1, 2, 3, 7, 64 };
     for (const std::size_t frames : lengths) {
         SCOPED_TRACE(testing::Message() << frames << " frames");
         const QString path = makeWav("click.wav", frames);
-        double loopedSeconds = 0;
-        ASSERT_NO_FATAL_FAILURE(loopedFor(path, loopedSeconds, [] { QTest::qWait(1200); }));
-        EXPECT_GT(loopedSeconds, 1.0) << "the loop broke off after " << loopedSeconds << " s";
+        LoopRun run;
+        ASSERT_NO_FATAL_FAILURE(loopedFor(path, run, [] { QTest::qWait(1200); }));
+        EXPECT_GT(run.looped, 1.0) << "the loop broke off after " << run.looped << " s";
+        EXPECT_LE(run.soundAfter, 221u) << "sound after the loop, longer than its ramp-out";
+        EXPECT_LT(run.looped, run.played + 0.010)
+            << "heard for " << run.looped << " s, stopped " << run.played << " s after its tap";
         audio::waitUntilOutputIdle(5000);
     }
 }

@@ -12,6 +12,11 @@ namespace audio {
 
 namespace {
 
+// A sound of at most this much is kept in memory once it was read whole: a loop
+// that short is read again for every pass, which for a sound of one frame is
+// 44,100 reads a second, each a seek and a read of the file.
+constexpr std::size_t kKeptBytes = 64 * 1024;
+
 bool isWavFamily(int format)
 {
     const int major = format & SF_FORMAT_TYPEMASK;
@@ -102,6 +107,31 @@ WavFileReader::~WavFileReader()
     ::close(m_fd);
 }
 
+// Reads from where libsndfile is; the frames read, 0 or less on failure.
+sf_count_t WavFileReader::readFromFile(sf_count_t frames, void* out)
+{
+    const UInt32 frameBytes = m_format.mBytesPerFrame;
+    sf_count_t got = 0;
+    if (m_decoded) {
+        // The caller's buffer need not be aligned for shorts.
+        std::vector<short> samples(std::size_t(frames) * m_format.mChannelsPerFrame);
+        got = sf_readf_short(m_file, samples.data(), frames);
+        if (got > 0)
+            std::memcpy(out, samples.data(), std::size_t(got) * frameBytes);
+    } else {
+        const sf_count_t gotBytes = sf_read_raw(m_file, out, frames * frameBytes);
+        got = gotBytes > 0 ? gotBytes / frameBytes : 0;
+        // A partial frame at a truncated end leaves libsndfile between frames.
+        if (gotBytes != got * frameBytes)
+            m_position = -1;
+    }
+    if (got <= 0)
+        m_position = -1;
+    else if (m_position >= 0)
+        m_position += got;
+    return got;
+}
+
 bool WavFileReader::seekTo(SInt64 frame)
 {
     if (m_position == frame)
@@ -123,30 +153,22 @@ OSStatus WavFileReader::readPackets(
     const sf_count_t frames = std::min<sf_count_t>(wanted, m_info.frames - first);
     if (frames == 0)
         return noErr;
-    if (!seekTo(first))
-        return kAudioFileInvalidFileError;
-
     const UInt32 frameBytes = m_format.mBytesPerFrame;
     sf_count_t got = 0;
-    if (m_decoded) {
-        // The caller's buffer need not be aligned for shorts.
-        std::vector<short> samples(std::size_t(frames) * m_format.mChannelsPerFrame);
-        got = sf_readf_short(m_file, samples.data(), frames);
-        if (got > 0)
-            std::memcpy(out, samples.data(), std::size_t(got) * frameBytes);
-    } else {
-        const sf_count_t gotBytes = sf_read_raw(m_file, out, frames * frameBytes);
-        got = gotBytes > 0 ? gotBytes / frameBytes : 0;
-        // A partial frame at a truncated end leaves libsndfile between frames.
-        if (gotBytes != got * frameBytes)
-            m_position = -1;
-    }
-    if (got <= 0) {
-        m_position = -1;
+    if (!m_whole.empty()) {
+        got = frames;
+        std::memcpy(out, m_whole.data() + std::size_t(first) * frameBytes, std::size_t(got) * frameBytes);
+    } else if (!seekTo(first)) {
         return kAudioFileInvalidFileError;
+    } else {
+        got = readFromFile(frames, out);
+        if (got <= 0)
+            return kAudioFileInvalidFileError;
+        if (first == 0 && got == m_info.frames && std::size_t(got) * frameBytes <= kKeptBytes) {
+            const char* read = static_cast<const char*>(out);
+            m_whole.assign(read, read + std::size_t(got) * frameBytes);
+        }
     }
-    if (m_position >= 0)
-        m_position += got;
 
     count = UInt32(got);
     bytes = count * frameBytes;

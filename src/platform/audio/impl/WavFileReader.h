@@ -4,6 +4,7 @@
 #include "platform/audio/impl/AudioFileReader.h"
 
 #include <sndfile.h>
+#include <vector>
 
 namespace audio {
 
@@ -26,6 +27,7 @@ private:
     WavFileReader(
         int fd, SNDFILE* file, const SF_INFO& info, const AudioStreamBasicDescription& format, bool decoded);
     bool seekTo(SInt64 frame);
+    sf_count_t readFromFile(sf_count_t frames, void* out);
 
     int m_fd;
     SNDFILE* m_file;
@@ -33,6 +35,8 @@ private:
     AudioStreamBasicDescription m_format;
     bool m_decoded; // read through libsndfile's decoder, not as raw bytes
     SInt64 m_position = 0; // the frame libsndfile reads next, -1 when unknown
+    // A small sound, once read whole: every later read is taken from here.
+    std::vector<char> m_whole;
 };
 
 } // namespace audio

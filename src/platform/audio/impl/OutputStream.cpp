@@ -59,7 +59,9 @@ bool OutputStream::append(BufferTag tag, std::vector<char> samples)
         ++m_tagsHeld;
         return false;
     }
-    if (!m_chunks.empty() && m_chunks.back().tag == nullptr) {
+    // Not into one the sink has begun to take: what it took would be kept for as
+    // long as refills kept coming.
+    if (!m_chunks.empty() && m_chunks.back().tag == nullptr && m_chunks.back().taken == 0) {
         Chunk& last = m_chunks.back();
         last.samples.insert(last.samples.end(), samples.begin(), samples.end());
         last.frames += frames;

@@ -76,10 +76,13 @@ void OutputQueue::dispose(bool immediate)
     retireSink(std::move(m_sink));
 }
 
-bool OutputQueue::owns(AudioQueueBufferRef buffer) const
+OutputQueue::Buffer* OutputQueue::owned(AudioQueueBufferRef buffer) const
 {
-    return std::any_of(m_buffers.begin(), m_buffers.end(),
-        [buffer](const std::unique_ptr<Buffer>& owned) { return &owned->buffer == buffer; });
+    for (const std::unique_ptr<Buffer>& owned : m_buffers) {
+        if (&owned->buffer == buffer)
+            return owned.get();
+    }
+    return nullptr;
 }
 
 OSStatus OutputQueue::allocateBuffer(UInt32 bytes, AudioQueueBufferRef* outBuffer)
@@ -101,9 +104,10 @@ OSStatus OutputQueue::allocateBuffer(UInt32 bytes, AudioQueueBufferRef* outBuffe
 OSStatus OutputQueue::enqueue(
     AudioQueueBufferRef buffer, UInt32 descriptionCount, const AudioStreamPacketDescription* descriptions)
 {
-    if (!buffer || !owns(buffer) || buffer->mAudioDataByteSize > buffer->mAudioDataBytesCapacity)
+    Buffer* const ours = owned(buffer);
+    if (!ours || buffer->mAudioDataByteSize > buffer->mAudioDataBytesCapacity)
         return kAudioQueueErr_InvalidBuffer;
-    if (m_enqueued.count(buffer) > 0)
+    if (ours->enqueued)
         return kAudioQueueErr_BufferInQueue;
     if (buffer->mAudioDataByteSize == 0)
         return kAudioQueueErr_BufferEmpty;
@@ -114,7 +118,7 @@ OSStatus OutputQueue::enqueue(
     std::vector<char> samples = m_stream->spareStorage();
     m_decoder->decode(
         buffer->mAudioData, buffer->mAudioDataByteSize, descriptionCount, descriptions, samples);
-    m_enqueued.insert(buffer);
+    ours->enqueued = true;
     if (m_stream->append(buffer, std::move(samples))) {
         m_done.push_back(buffer);
         callBackSoon();
@@ -188,8 +192,10 @@ void OutputQueue::callBack()
     while (!m_done.empty()) {
         AudioQueueBufferRef buffer = m_done.front();
         m_done.pop_front();
-        if (m_enqueued.erase(buffer) == 0)
+        Buffer* const ours = owned(buffer);
+        if (!ours || !ours->enqueued)
             continue;
+        ours->enqueued = false;
         m_callback(m_userData, m_handle, buffer);
         if (!*alive)
             return;

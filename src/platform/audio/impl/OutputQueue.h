@@ -9,7 +9,6 @@
 #include <atomic>
 #include <deque>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace audio {
@@ -49,6 +48,9 @@ private:
     struct Buffer {
         std::unique_ptr<std::byte[]> data;
         AudioQueueBuffer buffer;
+        // Enqueued and not yet called back. A flag rather than a set of buffers:
+        // a loop of one frame enqueues 44,100 times a second.
+        bool enqueued = false;
     };
     struct Listener {
         AudioQueuePropertyListenerProc proc;
@@ -61,7 +63,7 @@ private:
     void stopEnded();
     void setRunning(bool running);
     void notifyListeners();
-    bool owns(AudioQueueBufferRef buffer) const;
+    Buffer* owned(AudioQueueBufferRef buffer) const;
 
     const AudioQueueRef m_handle;
     std::unique_ptr<PacketDecoder> m_decoder;
@@ -72,7 +74,6 @@ private:
     std::shared_ptr<OutputStream> m_stream;
     std::shared_ptr<Sink> m_sink;
     std::vector<std::unique_ptr<Buffer>> m_buffers;
-    std::set<AudioQueueBufferRef> m_enqueued;
     std::deque<AudioQueueBufferRef> m_done; // to be called back, in order
     bool m_callingBack = false;
     bool m_callBackPosted = false;

@@ -176,6 +176,7 @@ void ServerSink::dropStream()
     m_finishing = Finishing::No;
     m_awaitingTiming = false;
     m_cutWanted = false;
+    m_rewriteWanted = false;
     if (m_glideWanted) {
         m_stream->glideVolume(m_glideWanted->to, m_glideWanted->frames, 0);
         m_glideWanted.reset();
@@ -362,6 +363,19 @@ void ServerSink::glide(float volume, std::size_t frames)
     askWhereTheServerReads();
 }
 
+// What the server holds is rendered again from just past its read position, as
+// the stream gives it now (a mix that gained, lost or re-levelled a sound).
+void ServerSink::rewrite()
+{
+    OutputLoop::Lock lock;
+    if (m_state == State::Clock)
+        return m_clockSink->rewrite();
+    if (m_state != State::Streaming || !m_heardAnything)
+        return; // nothing held: the change is in the next write
+    m_rewriteWanted = true;
+    askWhereTheServerReads();
+}
+
 void ServerSink::onTiming(pa_stream* stream, int success, void* self)
 {
     auto* sink = static_cast<ServerSink*>(self);
@@ -369,6 +383,7 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
     sink->m_awaitingTiming = false;
     const bool cut = std::exchange(sink->m_cutWanted, false);
     const std::optional<Glide> glide = std::exchange(sink->m_glideWanted, std::nullopt);
+    const bool rewrite = std::exchange(sink->m_rewriteWanted, false);
     const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
     if (timing && !timing->read_index_corrupt) {
         // The server's read position has moved on since the answer was made. What
@@ -386,6 +401,8 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
             sink->writeCutOff(safeIndex());
         else if (glide)
             sink->rewriteGlide(safeIndex(), *glide, safeIndex);
+        if (rewrite && !cut)
+            sink->rewriteHeld(safeIndex(), safeIndex);
     } else if (cut) {
         // Without the position the whole buffer is given up: silence at once.
         PulseOperation(pa_stream_flush(stream, nullptr, nullptr)); // not waited for
@@ -447,6 +464,40 @@ void ServerSink::rewriteGlide(
         m_stream->glideVolume(glide.to, glide.frames, held);
     else
         m_stream->glideVolume(glide.to, glide.frames, 0);
+}
+
+// Overwrites what the server holds from the index on with what the stream gives
+// again for it. The frames the server reaches while they are made are heard as
+// they were.
+void ServerSink::rewriteHeld(std::int64_t index, const std::function<std::int64_t()>& safeIndexNow)
+{
+    index = m_history.keptFrom(index);
+    const std::int64_t held = (m_history.writeIndex() - index) / std::int64_t(m_frameBytes);
+    if (held <= 0)
+        return;
+    const std::size_t back = m_stream->rewind(std::size_t(held));
+    if (back == 0)
+        return;
+    index = m_history.writeIndex() - std::int64_t(back * m_frameBytes);
+    std::vector<char> again(back * m_frameBytes);
+    std::size_t frames = 0;
+    while (frames < back) {
+        const std::size_t pulled = m_stream->pull(again.data() + frames * m_frameBytes, back - frames);
+        if (pulled == 0)
+            break;
+        frames += pulled;
+    }
+    again.resize(frames * m_frameBytes);
+    std::int64_t skip = std::clamp<std::int64_t>(safeIndexNow() - index, 0, std::int64_t(again.size()));
+    skip -= skip % std::int64_t(m_frameBytes);
+    const std::size_t bytes = again.size() - std::size_t(skip);
+    if (bytes > 0
+        && pa_stream_write(
+               m_server.get(), again.data() + skip, bytes, nullptr, index + skip, PA_SEEK_ABSOLUTE)
+            == 0) {
+        m_history.keepAt(index + skip, again.data() + skip, bytes);
+        m_history.endAt(index + std::int64_t(again.size()));
+    }
 }
 
 void ServerSink::onDrained(pa_stream*, int, void* self)

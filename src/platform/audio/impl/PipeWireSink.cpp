@@ -481,6 +481,50 @@ void PipeWireSink::glide(float volume, std::size_t frames)
     m_stream->glideVolume(volume, frames, std::size_t(end - start));
 }
 
+// What the sink holds is rendered again as the stream gives it now (a mix that
+// gained, lost or re-levelled a sound), outside the ring's lock as a glide's curve
+// is made; the frames the graph takes meanwhile are heard as they were.
+void PipeWireSink::rewrite()
+{
+    PipeWireLoop::Lock lock;
+    if (m_state != State::Stream || !m_heardAnything)
+        return;
+    std::int64_t end = 0;
+    std::int64_t held = 0;
+    {
+        std::lock_guard ring(m_ringMutex);
+        end = m_write;
+        held = m_write - m_read;
+    }
+    const auto back = std::int64_t(m_stream->rewind(std::size_t(std::max<std::int64_t>(0, held))));
+    if (back == 0)
+        return;
+    const std::int64_t start = end - back;
+    if (m_scratch.size() < std::size_t(back) * m_frameBytes)
+        m_scratch.resize(std::size_t(back) * m_frameBytes);
+    std::int64_t pulled = 0;
+    while (pulled < back) {
+        const std::size_t frames = m_stream->pull(
+            m_scratch.data() + std::size_t(pulled) * m_frameBytes, std::size_t(back - pulled));
+        if (frames == 0)
+            break;
+        pulled += std::int64_t(frames);
+    }
+    const std::int64_t capacity = std::int64_t(m_ring.size() / m_frameBytes);
+    {
+        std::lock_guard ring(m_ringMutex);
+        for (std::int64_t frame = std::max(m_read, start); frame < start + pulled;) {
+            const std::int64_t at = frame % capacity;
+            const std::int64_t n = std::min(start + pulled - frame, capacity - at);
+            std::memcpy(m_ring.data() + std::size_t(at) * m_frameBytes,
+                m_scratch.data() + std::size_t(frame - start) * m_frameBytes, std::size_t(n) * m_frameBytes);
+            frame += n;
+        }
+        m_write = std::max(m_read, start + pulled);
+    }
+    refill();
+}
+
 // A stream that is finished goes: at once when the server never heard it, or
 // once the server has played what the sink holds.
 void PipeWireSink::finishIfDone()

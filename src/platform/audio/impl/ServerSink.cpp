@@ -401,8 +401,21 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
             sink->writeCutOff(safeIndex());
         else if (glide)
             sink->rewriteGlide(safeIndex(), *glide, safeIndex);
+        // What the device has taken already is played as it was, without a
+        // rewind (a sink that cannot take back what it was given): what is
+        // rendered again begins past it, so that a sound that joins a mix is heard
+        // from its first frame.
+        const auto pastTheDevice = [&] {
+            const auto device
+                = std::min<std::int64_t>(std::int64_t(timing->sink_usec), kDeviceMilliseconds * 1000);
+            return safeIndex() + bytesFor(device);
+        };
+        // Only what the server has truly read since is heard as it was: the
+        // margins keep a joining sound's first frames out of its reach.
+        const auto readNow
+            = [&] { return timing->read_index + bytesFor(std::int64_t(pa_timeval_age(&timing->timestamp))); };
         if (rewrite && !cut)
-            sink->rewriteHeld(safeIndex(), safeIndex);
+            sink->rewriteHeld(pastTheDevice(), readNow);
     } else if (cut) {
         // Without the position the whole buffer is given up: silence at once.
         PulseOperation(pa_stream_flush(stream, nullptr, nullptr)); // not waited for
@@ -467,9 +480,10 @@ void ServerSink::rewriteGlide(
 }
 
 // Overwrites what the server holds from the index on with what the stream gives
-// again for it. The frames the server reaches while they are made are heard as
-// they were.
-void ServerSink::rewriteHeld(std::int64_t index, const std::function<std::int64_t()>& safeIndexNow)
+// again for it, a block at a time, so that the first is written at once. The
+// frames of the first block that the server has read (readNow) by the time it is
+// made are heard as they were.
+void ServerSink::rewriteHeld(std::int64_t index, const std::function<std::int64_t()>& readNow)
 {
     index = m_history.keptFrom(index);
     const std::int64_t held = (m_history.writeIndex() - index) / std::int64_t(m_frameBytes);
@@ -478,26 +492,36 @@ void ServerSink::rewriteHeld(std::int64_t index, const std::function<std::int64_
     const std::size_t back = m_stream->rewind(std::size_t(held));
     if (back == 0)
         return;
-    index = m_history.writeIndex() - std::int64_t(back * m_frameBytes);
-    std::vector<char> again(back * m_frameBytes);
-    std::size_t frames = 0;
-    while (frames < back) {
-        const std::size_t pulled = m_stream->pull(again.data() + frames * m_frameBytes, back - frames);
-        if (pulled == 0)
+    std::int64_t at = m_history.writeIndex() - std::int64_t(back * m_frameBytes);
+    const std::int64_t end = m_history.writeIndex();
+    constexpr std::size_t kBlockFrames = 4096;
+    if (m_scratch.size() < kBlockFrames * m_frameBytes)
+        m_scratch.resize(kBlockFrames * m_frameBytes);
+    bool first = true;
+    while (at < end) {
+        const std::size_t wanted = std::min<std::size_t>(kBlockFrames, std::size_t(end - at) / m_frameBytes);
+        const std::size_t frames = m_stream->pull(m_scratch.data(), wanted);
+        if (frames == 0)
             break;
-        frames += pulled;
+        const auto bytes = std::int64_t(frames * m_frameBytes);
+        std::int64_t skip = 0;
+        if (first) {
+            skip = std::clamp<std::int64_t>(readNow() - at, 0, bytes);
+            skip -= skip % std::int64_t(m_frameBytes);
+            first = false;
+        }
+        if (skip < bytes
+            && pa_stream_write(m_server.get(), m_scratch.data() + skip, std::size_t(bytes - skip), nullptr,
+                   at + skip, PA_SEEK_ABSOLUTE)
+                < 0)
+            break;
+        if (skip < bytes)
+            m_history.keepAt(at + skip, m_scratch.data() + skip, std::size_t(bytes - skip));
+        at += bytes;
     }
-    again.resize(frames * m_frameBytes);
-    std::int64_t skip = std::clamp<std::int64_t>(safeIndexNow() - index, 0, std::int64_t(again.size()));
-    skip -= skip % std::int64_t(m_frameBytes);
-    const std::size_t bytes = again.size() - std::size_t(skip);
-    if (bytes > 0
-        && pa_stream_write(
-               m_server.get(), again.data() + skip, bytes, nullptr, index + skip, PA_SEEK_ABSOLUTE)
-            == 0) {
-        m_history.keepAt(index + skip, again.data() + skip, bytes);
-        m_history.endAt(index + std::int64_t(again.size()));
-    }
+    // Writing goes on from there: what the server still holds past it (when the
+    // stream gave less) is written over as the stream gives more.
+    m_history.endAt(at);
 }
 
 void ServerSink::onDrained(pa_stream*, int, void* self)

@@ -57,7 +57,7 @@ private:
     struct Glide;
     void rewriteGlide(
         std::int64_t index, const Glide& glide, const std::function<std::int64_t()>& safeIndexNow);
-    void rewriteHeld(std::int64_t index, const std::function<std::int64_t()>& safeIndexNow);
+    void rewriteHeld(std::int64_t index, const std::function<std::int64_t()>& readNow);
     enum class Finishing { No, AwaitingCut, CutOff, Draining };
     void finishIfDone();
     void closeAfter(Finishing stage, std::uint64_t microseconds);

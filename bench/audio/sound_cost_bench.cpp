@@ -7,7 +7,9 @@
 // from /proc. Then, from the server's monitor recorded with parec, the time from a
 // tap to the first sound and from a stop to silence, on CLOCK_MONOTONIC, the clock
 // the player stamps its taps and stops with. Every figure printed is measured in
-// this run.
+// this run. Then a mix of four WAV loops (one stream, summed by the program)
+// against the first of them alone, and the time from adding a sound to a playing
+// mix to its first sound.
 //
 //   sound_cost_bench [--window=S] [--warmup=S] [--rounds=N] [--server=pulseaudio|pipewire]
 //                    [--recorder-latency-ms=N]
@@ -296,12 +298,71 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Taps and stops the player `rounds` times while the monitor is recorded. The null
-// sink plays at the rate of the same clock, so frame i of the recording was played
-// at t0 + i / rate; a piece reaches the recorder at or after the moment its last
-// frame was played, and the earliest piece fixes t0. On PipeWire the recording
-// may slip when the graph changes its quantum (as it does at a tap), so there t0
-// is fixed anew for each round by the pieces that came during it.
+// The recording on CLOCK_MONOTONIC: the null sink plays at the rate of the same
+// clock, so frame i of the recording was played at t0 + i / rate; a piece reaches
+// the recorder at or after the moment its last frame was played, and the earliest
+// piece fixes t0. On PipeWire the recording may slip when the graph changes its
+// quantum (as it does at a tap), so there t0 is fixed anew for each round by the
+// pieces that came during it (anchor).
+class Timeline {
+public:
+    Timeline(const StampedRecorder& recorder, bool anchored)
+        : m_recorder(recorder)
+        , m_anchored(anchored)
+        , m_frames(std::int64_t(recorder.samples.size() / 2))
+    {
+        for (const auto& piece : recorder.pieces)
+            m_offsets.push_back(double(piece.arrived) - double(piece.endFrame) * 1e9 / kRate);
+        m_t0 = *std::min_element(m_offsets.begin(), m_offsets.end());
+        m_roundT0 = m_t0;
+        spreadMs = (median(m_offsets) - m_t0) * 1e-6;
+        pieceMs = double(recorder.pieces.back().endFrame) * 1000.0 / kRate / double(recorder.pieces.size());
+    }
+
+    // The earliest piece among those that came from `from` to `to`.
+    void anchor(long long from, long long to)
+    {
+        m_roundT0 = m_t0;
+        if (!m_anchored)
+            return;
+        double earliest = 0;
+        bool any = false;
+        for (std::size_t p = 0; p < m_recorder.pieces.size(); ++p) {
+            if (m_recorder.pieces[p].arrived < from || m_recorder.pieces[p].arrived > to)
+                continue;
+            earliest = any ? std::min(earliest, m_offsets[p]) : m_offsets[p];
+            any = true;
+        }
+        if (any)
+            m_roundT0 = earliest;
+    }
+    std::int64_t frameAt(long long ns) const
+    {
+        return std::clamp(std::int64_t((double(ns) - m_roundT0) * kRate / 1e9), std::int64_t(0), m_frames);
+    }
+    double msAfter(std::int64_t frame, long long ns) const
+    {
+        return (m_roundT0 + double(frame) * 1e9 / kRate - double(ns)) * 1e-6;
+    }
+    bool sounding(std::int64_t frame) const
+    {
+        return m_recorder.samples[std::size_t(2 * frame)] != 0
+            || m_recorder.samples[std::size_t(2 * frame + 1)] != 0;
+    }
+
+    double pieceMs = 0;
+    double spreadMs = 0;
+
+private:
+    const StampedRecorder& m_recorder;
+    const bool m_anchored;
+    const std::int64_t m_frames;
+    std::vector<double> m_offsets;
+    double m_t0 = 0;
+    double m_roundT0 = 0;
+};
+
+// Taps and stops the player `rounds` times while the monitor is recorded.
 //
 // Then, as a reference, paplay is started on the same WAV and SIGKILLed as many
 // times: what the server plays after a client is gone is what any stop costs here.
@@ -358,43 +419,14 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
 
     if (recorder.pieces.empty())
         return std::nullopt;
-    std::vector<double> offsets;
-    for (const auto& piece : recorder.pieces)
-        offsets.push_back(double(piece.arrived) - double(piece.endFrame) * 1e9 / kRate);
-    const double t0 = *std::min_element(offsets.begin(), offsets.end());
+    Timeline timeline(recorder, server.kind() == testaudio::SoundServer::PipeWire);
     Latencies latencies;
-    latencies.spreadMs = (median(offsets) - t0) * 1e-6;
-    latencies.pieceMs
-        = double(recorder.pieces.back().endFrame) * 1000.0 / kRate / double(recorder.pieces.size());
-    const auto& samples = recorder.samples;
-    const std::int64_t frames = std::int64_t(samples.size() / 2);
-    double roundT0 = t0;
-    const bool local = server.kind() == testaudio::SoundServer::PipeWire;
-    // The earliest piece among those that came from `from` to `to`.
-    auto anchor = [&](long long from, long long to) {
-        roundT0 = t0;
-        if (!local)
-            return;
-        double earliest = 0;
-        bool any = false;
-        for (std::size_t p = 0; p < recorder.pieces.size(); ++p) {
-            if (recorder.pieces[p].arrived < from || recorder.pieces[p].arrived > to)
-                continue;
-            earliest = any ? std::min(earliest, offsets[p]) : offsets[p];
-            any = true;
-        }
-        if (any)
-            roundT0 = earliest;
-    };
-    auto frameAt = [&](long long ns) {
-        return std::clamp(std::int64_t((double(ns) - roundT0) * kRate / 1e9), std::int64_t(0), frames);
-    };
-    auto msAfter = [&](std::int64_t frame, long long ns) {
-        return (roundT0 + double(frame) * 1e9 / kRate - double(ns)) * 1e-6;
-    };
-    auto sounding = [&](std::int64_t frame) {
-        return samples[std::size_t(2 * frame)] != 0 || samples[std::size_t(2 * frame + 1)] != 0;
-    };
+    latencies.spreadMs = timeline.spreadMs;
+    latencies.pieceMs = timeline.pieceMs;
+    const auto anchor = [&](long long from, long long to) { timeline.anchor(from, to); };
+    const auto frameAt = [&](long long ns) { return timeline.frameAt(ns); };
+    const auto msAfter = [&](std::int64_t frame, long long ns) { return timeline.msAfter(frame, ns); };
+    const auto sounding = [&](std::int64_t frame) { return timeline.sounding(frame); };
     const long long ms = 1000000;
     for (std::size_t k = 0; k < moments.size(); ++k) {
         const auto [tap, stop] = moments[k];
@@ -435,6 +467,82 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
             "typically %.1f ms after the earliest)\n",
             latencies.tapToSound.size(), latencies.stopToSilence.size(), latencies.killToSilence.size(),
             moments.size(), latencies.pieceMs, latencies.spreadMs);
+        return std::nullopt;
+    }
+    return latencies;
+}
+
+// A sound added to a mix that plays, `rounds` times, while the monitor is
+// recorded: the mix's first sound is silent, so the first sound heard after an
+// "add" is the added one's; after a "drop" the last one heard ends its ramp-out.
+struct JoinLatencies {
+    std::vector<double> addToSound; // ms
+    std::vector<double> dropToSilence;
+};
+
+std::optional<JoinLatencies> measureJoin(const QString& loopPlayer, const QString& silent, const QString& wav,
+    const testaudio::PulseServer& server, int rounds, int recorderLatency)
+{
+    StampedRecorder recorder(server.address(), recorderLatency);
+    for (int i = 0; i < 500 && !recorder.flowing(); ++i)
+        QThread::msleep(10);
+    if (!recorder.flowing())
+        return std::nullopt;
+    QProcess player;
+    player.setProcessEnvironment(playerEnvironment(server));
+    player.start(loopPlayer, { silent, wav });
+    if (!player.waitForStarted(5000))
+        return std::nullopt;
+    auto command = [&player](const char* line) -> long long {
+        player.write(line);
+        player.waitForBytesWritten(1000);
+        while (!player.canReadLine() && player.waitForReadyRead(3000)) { }
+        const QList<QByteArray> words = player.readLine().trimmed().split(' ');
+        return words.size() == 2 ? words[1].toLongLong() : 0;
+    };
+    // The silent sound plays alone first, long enough that the server holds its
+    // whole buffer of it.
+    command("play\n");
+    QThread::msleep(2500);
+    std::vector<std::pair<long long, long long>> moments; // add, drop
+    for (int round = 0; round < rounds; ++round) {
+        const long long add = command("add\n");
+        QThread::msleep(700);
+        const long long drop = command("drop\n");
+        QThread::msleep(600);
+        moments.emplace_back(add, drop);
+    }
+    if (serverStreams(server) != 1)
+        std::fprintf(stderr, "the mix was not one stream on the server\n");
+    end(player);
+    QThread::msleep(300);
+    recorder.stop();
+    if (recorder.pieces.empty())
+        return std::nullopt;
+    Timeline timeline(recorder, server.kind() == testaudio::SoundServer::PipeWire);
+    JoinLatencies latencies;
+    const long long ms = 1000000;
+    for (const auto& [add, drop] : moments) {
+        if (!add || !drop)
+            return std::nullopt;
+        timeline.anchor(add - 300 * ms, drop + 400 * ms);
+        for (std::int64_t i = timeline.frameAt(add - 200 * ms); i < timeline.frameAt(drop); ++i) {
+            if (timeline.sounding(i)) {
+                latencies.addToSound.push_back(timeline.msAfter(i, add));
+                break;
+            }
+        }
+        for (std::int64_t i = timeline.frameAt(drop + 500 * ms) - 1; i >= timeline.frameAt(drop - 200 * ms);
+             --i) {
+            if (timeline.sounding(i)) {
+                latencies.dropToSilence.push_back(timeline.msAfter(i + 1, drop));
+                break;
+            }
+        }
+    }
+    if (latencies.addToSound.size() != moments.size() || latencies.dropToSilence.size() != moments.size()) {
+        std::fprintf(stderr, "an added sound was not heard in the recording (%zu adds, %zu drops of %zu)\n",
+            latencies.addToSound.size(), latencies.dropToSilence.size(), moments.size());
         return std::nullopt;
     }
     return latencies;
@@ -504,7 +612,23 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::fprintf(stderr, "measuring four players for %.0f s each...\n", warmup + window);
+    // The mix: four WAV loops of their own lengths, against the first of them alone;
+    // and a silent loop for a sound to be added to.
+    std::vector<QString> loops;
+    for (const double seconds : { 7.3, 9.1, 11.7, 13.9 }) {
+        loops.push_back(dir.filePath(QStringLiteral("mix-%1.wav").arg(loops.size())));
+        if (!benchsound::writeWav(loops.back(), benchsound::makeSound(std::size_t(seconds * kRate)))) {
+            std::fprintf(stderr, "could not make the sounds in %s\n", qPrintable(dir.path()));
+            return 1;
+        }
+    }
+    const QString silent = dir.filePath(QStringLiteral("silent.wav"));
+    if (!benchsound::writeWav(silent, std::vector<short>(std::size_t(5 * kRate) * 2, 0))) {
+        std::fprintf(stderr, "could not make the sounds in %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+
+    std::fprintf(stderr, "measuring six players for %.0f s each...\n", warmup + window);
     const Cost quorvaleWav = measure(QStringLiteral("Quorvale, WAV"), loopPlayer,
         { wav, QStringLiteral("--play") }, server, warmup, window);
     const Cost paplay
@@ -521,9 +645,16 @@ int main(int argc, char** argv)
             { QStringLiteral("-c"), QStringLiteral("while pw-play \"$0\"; do :; done"), wav }, server, warmup,
             window)
         : Cost {};
+    const Cost oneLoop = measure(QStringLiteral("Quorvale, one WAV loop"), loopPlayer,
+        { loops[0], QStringLiteral("--play") }, server, warmup, window);
+    const Cost mix = measure(QStringLiteral("Quorvale, mix of 4 WAVs"), loopPlayer,
+        { loops[0], loops[1], loops[2], loops[3], QStringLiteral("--play") }, server, warmup, window);
     std::fprintf(stderr, "tapping and stopping %d times while the monitor is recorded...\n", rounds);
     const std::optional<Latencies> latencies
         = measureLatencies(loopPlayer, wav, server, rounds, recorderLatency);
+    std::fprintf(stderr, "adding a sound to a mix %d times while the monitor is recorded...\n", rounds);
+    const std::optional<JoinLatencies> joins
+        = measureJoin(loopPlayer, silent, loops[0], server, rounds, recorderLatency);
 
     std::printf("Through a private %s server with a null sink; a %.0f s window after %.0f s of warm-up.\n",
         qPrintable(server.name()), window, warmup);
@@ -531,7 +662,7 @@ int main(int argc, char** argv)
                 "switches per second:\n");
     std::printf("  %-24s %9s %14s %8s %8s %14s %14s\n", "", "player", "", "server", "sum", "player wake/s",
         "server wake/s");
-    for (const Cost* cost : { &quorvaleWav, &paplay, &pwPlayWav, &quorvaleMp3, &mpg123 }) {
+    for (const Cost* cost : { &quorvaleWav, &paplay, &pwPlayWav, &quorvaleMp3, &mpg123, &oneLoop, &mix }) {
         if (cost == &pwPlayWav && !pwPlay)
             continue;
         if (cost->measured)
@@ -568,6 +699,30 @@ int main(int argc, char** argv)
         const double most = std::max(quorvaleWav.playerWakeups, quorvaleMp3.playerWakeups);
         std::printf("  player wake-ups: WAV %.1f, MP3 %.1f per second (goal <= 10): %s\n",
             quorvaleWav.playerWakeups, quorvaleMp3.playerWakeups, verdict(most <= 10));
+    }
+    if (oneLoop.measured && mix.measured) {
+        const double ratio = (mix.playerCpu + mix.serverCpu) / (oneLoop.playerCpu + oneLoop.serverCpu);
+        std::printf("  mix of 4 WAVs, player + server: %.2f x one sound's (goal <= 1.3 x): %s\n", ratio,
+            verdict(ratio <= 1.3));
+        std::printf(
+            "  mix of 4 WAVs, player alone: %.2f s per hour (goal <= 6): %s; %.1f wake-ups per second "
+            "(goal <= 10): %s\n",
+            mix.playerCpu, verdict(mix.playerCpu <= 6), mix.playerWakeups, verdict(mix.playerWakeups <= 10));
+    } else {
+        complete = false;
+    }
+    if (joins) {
+        const auto& add = joins->addToSound;
+        const auto& drop = joins->dropToSilence;
+        const double addMax = *std::max_element(add.begin(), add.end());
+        std::printf(
+            "  a sound added to a mix, to its first sound: median %.1f ms, max %.1f ms of %zu (goal <= "
+            "30): %s;\n  one taken out, to silence: median %.1f ms, max %.1f ms\n",
+            median(add), addMax, add.size(), verdict(addMax <= 30), median(drop),
+            *std::max_element(drop.begin(), drop.end()));
+    } else {
+        complete = false;
+        std::printf("  a sound added to a mix: not measured\n");
     }
     if (latencies) {
         const auto& tap = latencies->tapToSound;

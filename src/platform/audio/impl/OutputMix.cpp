@@ -337,44 +337,67 @@ std::size_t OutputMix::pull(char* out, std::size_t maxFrames)
 }
 
 // Adds the input's frames, times its level (and its ramp-out), into the sum from
-// the mix's position on.
+// the mix's position on: in runs where the gain holds, one multiply-add per
+// sample; frame by frame along a glide or a ramp.
 void OutputMix::addInto(const Input& input, std::size_t total)
 {
-    const std::int64_t first = std::max({ m_position, input.begin, input.end - std::int64_t(m_capacity) });
+    std::int64_t frame = std::max({ m_position, input.begin, input.end - std::int64_t(m_capacity) });
     std::int64_t last = std::min(m_position + std::int64_t(total), input.end);
     if (input.cutApplied)
         last = std::min(last, input.cutAt + std::int64_t(m_rampFrames));
     const bool toInt16 = format().type == SampleType::Int16;
     const double unit = input.format.type == format().type ? 1.0 : (toInt16 ? 32768.0 : 1.0 / 32768.0);
     const std::size_t channels = std::size_t(format().channels);
-    const bool mono = input.format.channels == 1 && channels > 1;
+    const std::size_t stride = std::size_t(input.format.channels);
+    const bool mono = stride == 1 && channels > 1;
+    const bool int16 = input.format.type == SampleType::Int16;
     const std::int64_t glideEnd = input.glideAt + std::int64_t(input.glideFrames);
-    for (std::int64_t frame = first; frame < last; ++frame) {
-        double level = frame >= glideEnd ? input.levelTo : input.levelAt(frame);
-        if (frame < input.unityFrom)
+    const auto gainAt = [&](std::int64_t at) {
+        double level = at >= glideEnd ? input.levelTo : input.levelAt(at);
+        if (at < input.unityFrom)
             level = input.priorVolume > 0.0f ? level / input.priorVolume : 0.0;
-        if (input.cutApplied && frame >= input.cutAt)
-            level *= gain::rampOut(std::size_t(frame - input.cutAt + 1), m_rampFrames);
-        if (level == 0.0)
-            continue;
-        level *= unit;
+        if (input.cutApplied && at >= input.cutAt)
+            level *= gain::rampOut(std::size_t(at - input.cutAt + 1), m_rampFrames);
+        return level * unit;
+    };
+    while (frame < last) {
         const auto slot = std::size_t((frame - input.begin) % std::int64_t(m_capacity));
-        const char* samples = input.ring.data() + slot * input.frameBytes;
-        double* sum = m_sum.data() + std::size_t(frame - m_position) * channels;
-        for (std::size_t c = 0; c < channels; ++c) {
-            const std::size_t from = mono ? 0 : c;
-            double value;
-            if (input.format.type == SampleType::Int16) {
-                std::int16_t sample;
-                std::memcpy(&sample, samples + 2 * from, 2);
-                value = sample;
-            } else {
-                float sample;
-                std::memcpy(&sample, samples + 4 * from, 4);
-                value = sample;
-            }
-            sum[c] += value * level;
+        std::int64_t end = std::min(last, frame + std::int64_t(m_capacity - slot));
+        // Where the gain's rule changes.
+        for (const std::int64_t edge : { input.glideAt, glideEnd, input.unityFrom, input.cutAt }) {
+            if (edge > frame)
+                end = std::min(end, edge);
         }
+        const bool varying
+            = (frame >= input.glideAt && frame < glideEnd) || (input.cutApplied && frame >= input.cutAt);
+        const char* from = input.ring.data() + slot * input.frameBytes;
+        double* into = m_sum.data() + std::size_t(frame - m_position) * channels;
+        const auto frames = std::size_t(end - frame);
+        const auto sampleAt = [&](std::size_t i, std::size_t c) -> double {
+            const std::size_t at = i * stride + (mono ? 0 : c);
+            return int16 ? double(reinterpret_cast<const std::int16_t*>(from)[at])
+                         : double(reinterpret_cast<const float*>(from)[at]);
+        };
+        if (!varying) {
+            const double held = gainAt(frame);
+            if (held != 0.0 && !mono && int16) {
+                const auto* samples = reinterpret_cast<const std::int16_t*>(from);
+                for (std::size_t i = 0; i < frames * channels; ++i)
+                    into[i] += double(samples[i]) * held;
+            } else if (held != 0.0) {
+                for (std::size_t i = 0; i < frames; ++i) {
+                    for (std::size_t c = 0; c < channels; ++c)
+                        into[i * channels + c] += sampleAt(i, c) * held;
+                }
+            }
+        } else {
+            for (std::size_t i = 0; i < frames; ++i) {
+                const double level = gainAt(frame + std::int64_t(i));
+                for (std::size_t c = 0; c < channels; ++c)
+                    into[i * channels + c] += sampleAt(i, c) * level;
+            }
+        }
+        frame = end;
     }
 }
 
@@ -428,14 +451,15 @@ std::size_t OutputMix::render(char* out, std::size_t frames)
         for (std::size_t i = 0; i < frames; ++i)
             m_gains[slotOf(m_position + std::int64_t(i))] = 1.0f;
     }
-    for (std::size_t i = 0; i < frames * channels; ++i) {
-        if (toInt16) {
-            const auto sample = std::int16_t(std::clamp(std::lround(m_sum[i]), -32768L, 32767L));
-            std::memcpy(out + 2 * i, &sample, 2);
-        } else {
-            const auto sample = float(m_sum[i]);
-            std::memcpy(out + 4 * i, &sample, 4);
-        }
+    // Rounded to the nearest (halves to even): within half a step of the sum.
+    if (toInt16) {
+        auto* samples = reinterpret_cast<std::int16_t*>(out);
+        for (std::size_t i = 0; i < frames * channels; ++i)
+            samples[i] = std::int16_t(std::lrint(std::clamp(m_sum[i], -32768.0, 32767.0)));
+    } else {
+        auto* samples = reinterpret_cast<float*>(out);
+        for (std::size_t i = 0; i < frames * channels; ++i)
+            samples[i] = float(m_sum[i]);
     }
     return frames;
 }

@@ -431,6 +431,7 @@ std::size_t OutputMix::render(char* out, std::size_t frames)
     }
     const auto slotOf = [&](std::int64_t frame) { return std::size_t(frame % std::int64_t(m_capacity)); };
     double gain = m_position > 0 ? m_gains[slotOf(m_position - 1)] : 1.0;
+    std::size_t slot = slotOf(m_position);
     if (over || gain < 1.0) {
         const double attack = 1.0 / double(m_lookahead);
         const double release = 1.0 / (kReleaseSeconds * format().rate);
@@ -443,19 +444,23 @@ std::size_t OutputMix::render(char* out, std::size_t frames)
             // Kept as a float, as the ring keeps it, so that a rewind goes on from
             // the very gain that was heard.
             gain = float(std::min(double(m_peakGain[i]), gain + release));
-            m_gains[slotOf(m_position + std::int64_t(i))] = float(gain);
+            m_gains[slot] = float(gain);
+            slot = slot + 1 == m_capacity ? 0 : slot + 1;
             for (std::size_t c = 0; c < channels; ++c)
                 m_sum[i * channels + c] *= gain;
         }
     } else {
-        for (std::size_t i = 0; i < frames; ++i)
-            m_gains[slotOf(m_position + std::int64_t(i))] = 1.0f;
+        const std::size_t first = std::min(frames, m_capacity - slot);
+        std::fill_n(m_gains.begin() + std::ptrdiff_t(slot), first, 1.0f);
+        std::fill_n(m_gains.begin(), frames - first, 1.0f);
     }
-    // Rounded to the nearest (halves to even): within half a step of the sum.
+    // Rounded to the nearest (halves away from zero): within half a step of the sum.
     if (toInt16) {
         auto* samples = reinterpret_cast<std::int16_t*>(out);
-        for (std::size_t i = 0; i < frames * channels; ++i)
-            samples[i] = std::int16_t(std::lrint(std::clamp(m_sum[i], -32768.0, 32767.0)));
+        for (std::size_t i = 0; i < frames * channels; ++i) {
+            const double value = std::clamp(m_sum[i], -32768.0, 32767.0);
+            samples[i] = std::int16_t(value < 0 ? value - 0.5 : value + 0.5);
+        }
     } else {
         auto* samples = reinterpret_cast<float*>(out);
         for (std::size_t i = 0; i < frames * channels; ++i)

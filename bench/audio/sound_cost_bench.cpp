@@ -282,6 +282,31 @@ private:
     std::atomic<long long> m_bytes { 0 };
 };
 
+// A line to loop_player, and the moment it answers with (CLOCK_MONOTONIC ns), or 0.
+long long send(QProcess& player, const char* line)
+{
+    player.write(line);
+    player.waitForBytesWritten(1000);
+    while (!player.canReadLine() && player.waitForReadyRead(3000)) { }
+    const QList<QByteArray> words = player.readLine().trimmed().split(' ');
+    return words.size() == 2 ? words[1].toLongLong() : 0;
+}
+
+// `rounds` times: `on`, 700 ms of sound, `off`, and a pause; the moments of each.
+std::vector<std::pair<long long, long long>> inRounds(
+    QProcess& player, int rounds, const char* on, const char* off, unsigned long pauseMilliseconds)
+{
+    std::vector<std::pair<long long, long long>> moments;
+    for (int round = 0; round < rounds; ++round) {
+        const long long begin = send(player, on);
+        QThread::msleep(700);
+        const long long end = send(player, off);
+        QThread::msleep(pauseMilliseconds);
+        moments.emplace_back(begin, end);
+    }
+    return moments;
+}
+
 struct Latencies {
     std::vector<double> tapToSound; // ms
     std::vector<double> stopToSilence;
@@ -382,21 +407,7 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
     if (!player.waitForStarted(5000))
         return std::nullopt;
     QThread::msleep(1000);
-    auto command = [&player](const char* line) -> long long {
-        player.write(line);
-        player.waitForBytesWritten(1000);
-        while (!player.canReadLine() && player.waitForReadyRead(3000)) { }
-        const QList<QByteArray> words = player.readLine().trimmed().split(' ');
-        return words.size() == 2 ? words[1].toLongLong() : 0;
-    };
-    std::vector<std::pair<long long, long long>> moments; // tap, stop
-    for (int round = 0; round < rounds; ++round) {
-        const long long tap = command("play\n");
-        QThread::msleep(700);
-        const long long stop = command("stop\n");
-        QThread::msleep(500);
-        moments.emplace_back(tap, stop);
-    }
+    const auto moments = inRounds(player, rounds, "play\n", "stop\n", 500); // tap, stop
     end(player);
     QThread::msleep(300);
     std::vector<std::pair<long long, long long>> kills; // start, SIGKILL
@@ -493,25 +504,11 @@ std::optional<JoinLatencies> measureJoin(const QString& loopPlayer, const QStrin
     player.start(loopPlayer, { silent, wav });
     if (!player.waitForStarted(5000))
         return std::nullopt;
-    auto command = [&player](const char* line) -> long long {
-        player.write(line);
-        player.waitForBytesWritten(1000);
-        while (!player.canReadLine() && player.waitForReadyRead(3000)) { }
-        const QList<QByteArray> words = player.readLine().trimmed().split(' ');
-        return words.size() == 2 ? words[1].toLongLong() : 0;
-    };
     // The silent sound plays alone first, long enough that the server holds its
     // whole buffer of it.
-    command("play\n");
+    send(player, "play\n");
     QThread::msleep(2500);
-    std::vector<std::pair<long long, long long>> moments; // add, drop
-    for (int round = 0; round < rounds; ++round) {
-        const long long add = command("add\n");
-        QThread::msleep(700);
-        const long long drop = command("drop\n");
-        QThread::msleep(600);
-        moments.emplace_back(add, drop);
-    }
+    const auto moments = inRounds(player, rounds, "add\n", "drop\n", 600); // add, drop
     if (serverStreams(server) != 1)
         std::fprintf(stderr, "the mix was not one stream on the server\n");
     end(player);

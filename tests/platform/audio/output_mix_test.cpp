@@ -43,6 +43,13 @@ struct Part {
     }
 };
 
+std::vector<double> scaled(std::vector<double> signal, double factor)
+{
+    for (double& value : signal)
+        value *= factor;
+    return signal;
+}
+
 class OutputMixTest : public ::testing::Test {
 protected:
     // A 16-bit stereo loop of the signal, its first frame a marker that shows
@@ -71,6 +78,20 @@ protected:
         }
         setLevel(part, level, 0);
         part.player->play();
+    }
+
+    // Loops of the lengths, made from the signal with the seeds and scaled, played
+    // in turn at the levels, each joining the mix after `between` frames.
+    void playInTurn(const std::vector<double>& levels, const std::vector<std::size_t>& lengths,
+        std::uint32_t seed, double scale, std::int64_t between)
+    {
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            if (i > 0)
+                runFor(between);
+            Part& part
+                = addSound(scaled(testSignal(lengths[i], kChannels, kRate, seed + std::uint32_t(i)), scale));
+            play(part, float(levels[i]));
+        }
     }
 
     static void setLevel(Part& part, float level, float seconds)
@@ -166,25 +187,12 @@ protected:
     std::vector<std::int16_t> m_captured;
 };
 
-std::vector<double> scaled(std::vector<double> signal, double factor)
-{
-    for (double& value : signal)
-        value *= factor;
-    return signal;
-}
-
 TEST_F(OutputMixTest, TheCaptureIsTheSumOfEachLoopTimesItsLevel)
 {
     // Loops of three lengths, none a multiple of another, joining one by one.
     const std::vector<double> levels { 0.8, 0.5, 0.3 };
-    Part& first = addSound(scaled(testSignal(13671, kChannels, kRate, 1), 0.35));
-    Part& second = addSound(scaled(testSignal(20727, kChannels, kRate, 2), 0.35));
-    Part& third = addSound(scaled(testSignal(32193, kChannels, kRate, 3), 0.35));
-    play(first, float(levels[0]));
-    runFor(30000);
-    play(second, float(levels[1]));
-    runFor(40000);
-    play(third, float(levels[2]));
+    playInTurn(levels, { 13671, 20727, 32193 }, 1, 0.35, 35000);
+    const Part& third = *m_parts[2];
     const std::int64_t before = runFor(150000);
     finish();
     ASSERT_GE(capturedFrames(), before);
@@ -233,14 +241,10 @@ TEST_F(OutputMixTest, ALevelChangeGlidesToTheNewLevelInTheSum)
 TEST_F(OutputMixTest, ARemovedSoundRampsOutAndTheOthersLoopOn)
 {
     const std::vector<double> levels { 1.0, 0.7, 0.4 };
-    Part& first = addSound(scaled(testSignal(9000, kChannels, kRate, 6), 0.3));
-    Part& second = addSound(scaled(testSignal(14000, kChannels, kRate, 7), 0.3));
-    Part& third = addSound(scaled(testSignal(23000, kChannels, kRate, 8), 0.3));
-    play(first, float(levels[0]));
-    runFor(10000);
-    play(second, float(levels[1]));
-    runFor(10000);
-    play(third, float(levels[2]));
+    playInTurn(levels, { 9000, 14000, 23000 }, 6, 0.3, 10000);
+    const Part& first = *m_parts[0];
+    Part& second = *m_parts[1];
+    const Part& third = *m_parts[2];
     const std::int64_t removed = runFor(40000);
     remove(second);
     const std::int64_t before = runFor(60000);

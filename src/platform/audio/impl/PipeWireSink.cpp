@@ -37,6 +37,9 @@ constexpr std::uint64_t kStreamRetryMicroseconds = 1000 * 1000;
 // A finished stream goes once the server has played what it holds and this much
 // more (the quanta it queued).
 constexpr std::uint64_t kCloseMarginMicroseconds = 200 * 1000;
+// A mix rendered again begins this far past what the graph takes next, so that
+// its first block is in place before the graph reaches it, even on a slow machine.
+constexpr std::int64_t kRewriteMarginMilliseconds = 10;
 
 std::int64_t framesIn(std::int64_t milliseconds, int rate)
 {
@@ -482,45 +485,50 @@ void PipeWireSink::glide(float volume, std::size_t frames)
 }
 
 // What the sink holds is rendered again as the stream gives it now (a mix that
-// gained, lost or re-levelled a sound), outside the ring's lock as a glide's curve
-// is made; the frames the graph takes meanwhile are heard as they were.
+// gained, lost or re-levelled a sound), from a little past what the graph takes
+// next, and written over the held frames a block at a time, each made outside
+// the ring's lock as a glide's curve is.
 void PipeWireSink::rewrite()
 {
     PipeWireLoop::Lock lock;
     if (m_state != State::Stream || !m_heardAnything)
         return;
     std::int64_t end = 0;
-    std::int64_t held = 0;
+    std::int64_t from = 0;
     {
         std::lock_guard ring(m_ringMutex);
         end = m_write;
-        held = m_write - m_read;
+        from = std::min(m_write, m_read + framesIn(kRewriteMarginMilliseconds, m_stream->format().rate));
     }
-    const auto back = std::int64_t(m_stream->rewind(std::size_t(std::max<std::int64_t>(0, held))));
+    const auto back = std::int64_t(m_stream->rewind(std::size_t(end - from)));
     if (back == 0)
         return;
     const std::int64_t start = end - back;
-    if (m_scratch.size() < std::size_t(back) * m_frameBytes)
-        m_scratch.resize(std::size_t(back) * m_frameBytes);
-    std::int64_t pulled = 0;
-    while (pulled < back) {
+    constexpr std::size_t kBlockFrames = 4096;
+    if (m_scratch.size() < kBlockFrames * m_frameBytes)
+        m_scratch.resize(kBlockFrames * m_frameBytes);
+    const std::int64_t capacity = std::int64_t(m_ring.size() / m_frameBytes);
+    std::int64_t written = start;
+    while (written < end) {
         const std::size_t frames = m_stream->pull(
-            m_scratch.data() + std::size_t(pulled) * m_frameBytes, std::size_t(back - pulled));
+            m_scratch.data(), std::min<std::size_t>(kBlockFrames, std::size_t(end - written)));
         if (frames == 0)
             break;
-        pulled += std::int64_t(frames);
-    }
-    const std::int64_t capacity = std::int64_t(m_ring.size() / m_frameBytes);
-    {
         std::lock_guard ring(m_ringMutex);
-        for (std::int64_t frame = std::max(m_read, start); frame < start + pulled;) {
+        // What the graph took meanwhile was heard as it was.
+        for (std::int64_t frame = std::max(m_read, written); frame < written + std::int64_t(frames);) {
             const std::int64_t at = frame % capacity;
-            const std::int64_t n = std::min(start + pulled - frame, capacity - at);
+            const std::int64_t n = std::min(written + std::int64_t(frames) - frame, capacity - at);
             std::memcpy(m_ring.data() + std::size_t(at) * m_frameBytes,
-                m_scratch.data() + std::size_t(frame - start) * m_frameBytes, std::size_t(n) * m_frameBytes);
+                m_scratch.data() + std::size_t(frame - written) * m_frameBytes,
+                std::size_t(n) * m_frameBytes);
             frame += n;
         }
-        m_write = std::max(m_read, start + pulled);
+        written += std::int64_t(frames);
+    }
+    {
+        std::lock_guard ring(m_ringMutex);
+        m_write = std::max(m_read, written);
     }
     refill();
 }

@@ -31,6 +31,10 @@ constexpr std::int64_t kHistoryMilliseconds = kServerBufferMilliseconds + 500;
 // A cut-off overwrites the server's buffer from this far past its read position,
 // so that the write lands before the device reaches it.
 constexpr std::int64_t kCutMarginMicroseconds = 2000;
+// What a mix renders again begins this much further on, so that its first block is
+// written before the server reaches it, even on a slow machine (a sound that joins
+// is then heard from its first frame).
+constexpr std::int64_t kRewriteMarginMicroseconds = 5000;
 // Silence written after a cut-off's ramp, before the server runs dry.
 constexpr std::int64_t kSilenceMilliseconds = 10;
 // How long the first sound waits for a connection still being made, rather than
@@ -408,7 +412,7 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
         const auto pastTheDevice = [&] {
             const auto device
                 = std::min<std::int64_t>(std::int64_t(timing->sink_usec), kDeviceMilliseconds * 1000);
-            return safeIndex() + bytesFor(device);
+            return safeIndex() + bytesFor(device + kRewriteMarginMicroseconds);
         };
         // Only what the server has truly read since is heard as it was: the
         // margins keep a joining sound's first frames out of its reach.

@@ -510,14 +510,18 @@ std::size_t OutputMix::rewind(std::size_t frames)
         return 0;
     const std::size_t back = std::min({ frames, m_historyFrames, std::size_t(m_position) });
     m_position -= std::int64_t(back);
-    // A sound that joined and has given nothing yet begins here, not where the
-    // sink's last pull found it not started.
+    // A sound that began after this point was not heard yet: it begins here now
+    // (the sink may have pulled its first frames, or found it not started, just
+    // before it asked for the rewrite), so that it is heard from its first frame.
     for (const std::unique_ptr<Input>& input : m_inputs) {
-        if (!input->joinPending && !input->cutting() && input->end == input->begin
-            && input->begin > m_position) {
-            input->begin = input->end = m_position;
-            input->glideAt = std::min(input->glideAt, m_position);
-        }
+        if (input->joinPending || input->begin <= m_position)
+            continue;
+        const std::int64_t earlier = input->begin - m_position;
+        input->begin -= earlier;
+        input->end -= earlier;
+        input->glideAt = std::max(m_position, input->glideAt - earlier);
+        if (input->cutApplied)
+            input->cutAt = std::max(m_position, input->cutAt - earlier);
     }
     applyPending(m_position);
     return back;

@@ -37,9 +37,6 @@ constexpr std::uint64_t kStreamRetryMicroseconds = 1000 * 1000;
 // A finished stream goes once the server has played what it holds and this much
 // more (the quanta it queued).
 constexpr std::uint64_t kCloseMarginMicroseconds = 200 * 1000;
-// A mix rendered again begins this far past what the graph takes next, so that
-// its first block is in place before the graph reaches it, even on a slow machine.
-constexpr std::int64_t kRewriteMarginMilliseconds = 10;
 
 std::int64_t framesIn(std::int64_t milliseconds, int rate)
 {
@@ -485,9 +482,12 @@ void PipeWireSink::glide(float volume, std::size_t frames)
 }
 
 // What the sink holds is rendered again as the stream gives it now (a mix that
-// gained, lost or re-levelled a sound), from a little past what the graph takes
-// next, and written over the held frames a block at a time, each made outside
-// the ring's lock as a glide's curve is.
+// gained, lost or re-levelled a sound), from what the graph takes next, and
+// written over the held frames a block at a time, each made outside the ring's
+// lock as a glide's curve is. A margin would have to be a whole quantum (46 ms) to
+// keep a cycle that comes while the first block is made from taking old frames:
+// too late for a level change, so there is none; such a cycle (the first block
+// takes about a millisecond) plays that quantum as it was.
 void PipeWireSink::rewrite()
 {
     PipeWireLoop::Lock lock;
@@ -498,7 +498,7 @@ void PipeWireSink::rewrite()
     {
         std::lock_guard ring(m_ringMutex);
         end = m_write;
-        from = std::min(m_write, m_read + framesIn(kRewriteMarginMilliseconds, m_stream->format().rate));
+        from = m_read;
     }
     const auto back = std::int64_t(m_stream->rewind(std::size_t(end - from)));
     if (back == 0)

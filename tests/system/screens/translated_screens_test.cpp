@@ -308,6 +308,11 @@ protected:
         collect(QStringLiteral("list"), shown);
         dropText();
         collect(QStringLiteral("refused drop"), shown);
+        // The message would stay five seconds, over however many screens a language
+        // takes to walk in that time: it is taken away once read, so that every
+        // language's later screens are read as they are without it.
+        if (auto* message = table()->findChild<QLabel*>(QStringLiteral("dropMessage")))
+            message->hide();
         click(find<UIBarButtonItem>("btnStop"));
         collect(QStringLiteral("stopped"), shown);
 

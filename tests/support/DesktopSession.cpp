@@ -90,46 +90,40 @@ bool DesktopSession::startBus()
     return true;
 }
 
-// A display another run took meanwhile is given up and a second one started.
+// The display is one of its own far above :0, which a desktop, another test run
+// or a stale socket may hold (an X server going away removes the socket of one
+// that has just taken its display, and xcb tries an abstract socket of that name
+// first); one that another run took meanwhile is given up for the next.
 bool DesktopSession::startDisplay()
-{
-    return startDisplayOnce() || startDisplayOnce();
-}
-
-bool DesktopSession::startDisplayOnce()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         m_why = QStringLiteral("no Xvfb");
         return false;
     }
-    // Xvfb picks a free display and writes its number on the descriptor given.
-    m_displayServer = std::make_unique<QProcess>();
-    m_displayServer->start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    QByteArray number;
-    while (!number.contains('\n') && m_displayServer->waitForReadyRead(10000))
-        number += m_displayServer->readAllStandardOutput();
-    if (!number.contains('\n')) {
-        m_why = QStringLiteral("Xvfb told no display: ")
-            + QString::fromLocal8Bit(m_displayServer->readAllStandardError());
-        m_displayServer->kill();
-        m_displayServer->waitForFinished();
-        m_displayServer.reset();
-        return false;
+    const int first = 100 + int(::getpid() % 800) * 4;
+    for (int display = first; display < first + 4; ++display) {
+        if (startDisplayOnce(display))
+            return true;
     }
-    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    // Several test runs may start displays at once; the one Xvfb named must still
-    // be there and take a connection before a program is sent to it.
-    if (acceptsConnections(number.trimmed().toInt()))
+    return false;
+}
+
+bool DesktopSession::startDisplayOnce(int display)
+{
+    m_displayServer = std::make_unique<QProcess>();
+    m_displayServer->setProcessChannelMode(QProcess::MergedChannels);
+    m_displayServer->start(QStringLiteral("Xvfb"),
+        { QStringLiteral(":") + QString::number(display), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    if (m_displayServer->waitForStarted(10000) && acceptsConnections(display)) {
+        m_display = QStringLiteral(":") + QString::number(display);
         return true;
-    m_why = QStringLiteral("Xvfb named display ") + m_display
-        + QStringLiteral(" but does not take connections there: ")
-        + QString::fromLocal8Bit(m_displayServer->readAllStandardError());
+    }
+    m_why = QStringLiteral("Xvfb could not take display :") + QString::number(display) + QStringLiteral(": ")
+        + QString::fromLocal8Bit(m_displayServer->readAll());
     m_displayServer->kill();
     m_displayServer->waitForFinished();
     m_displayServer.reset();
-    m_display.clear();
     return false;
 }
 

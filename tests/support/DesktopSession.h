@@ -23,7 +23,7 @@ public:
 
     // Starts the session bus; false (and why()) when dbus-daemon cannot run here.
     bool startBus();
-    // Starts Xvfb on a free display; false when it cannot.
+    // Starts Xvfb on a free display of its own; false (and why()) when it cannot.
     bool startDisplay();
     // Starts weston's headless back end on the session's own runtime directory,
     // for programs started with environment() to run on natively (Qt's wayland
@@ -40,7 +40,7 @@ public:
     QProcessEnvironment environment() const;
 
 private:
-    bool startDisplayOnce();
+    bool startDisplayOnce(int display);
     bool acceptsConnections(int display) const;
     QTemporaryDir m_runtime;
     QString m_busAddress;

@@ -93,7 +93,10 @@ public:
             ::alarm(60);
             sqlite3* db = nullptr;
             char answer = 'n';
+            // Its commit does not wait for the disk: a busy disk would hold the lock
+            // long after the moment the test means it to end.
             if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+                && sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) == SQLITE_OK
                 && sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK
                 && sqlite3_exec(db, "UPDATE pref SET webviewer='9'", nullptr, nullptr, nullptr) == SQLITE_OK)
                 answer = 'y';

@@ -108,13 +108,18 @@ bool DesktopSession::startDisplay()
     return false;
 }
 
+// -noreset: by default Xvfb resets itself whenever its last client leaves, and the
+// accessibility bus's launcher is a client that comes and goes while the program
+// connects; a program connecting during that reset is turned away ("could not
+// connect to display"), a few times in a hundred runs side by side.
 bool DesktopSession::startDisplayOnce(int display)
 {
     m_displayServer = std::make_unique<QProcess>();
     m_displayServer->setProcessChannelMode(QProcess::MergedChannels);
     m_displayServer->start(QStringLiteral("Xvfb"),
         { QStringLiteral(":") + QString::number(display), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+            QStringLiteral("-noreset") });
     if (m_displayServer->waitForStarted(10000) && acceptsConnections(display)) {
         m_display = QStringLiteral(":") + QString::number(display);
         return true;

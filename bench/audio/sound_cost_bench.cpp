@@ -145,10 +145,16 @@ int serverStreams(const testaudio::PulseServer& server)
     return int(pactl.readAllStandardOutput().count('\n'));
 }
 
-QProcessEnvironment playerEnvironment(const testaudio::PulseServer& server)
+// Through libpulse: PipeWire's pulse server named alone, as a user who names it
+// chooses it, so that the program speaks to pipewire-pulse instead of the graph.
+enum class Path { Native, Pulse };
+
+QProcessEnvironment playerEnvironment(const testaudio::PulseServer& server, Path path = Path::Native)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     server.pointAt(environment);
+    if (path == Path::Pulse)
+        environment.remove(QStringLiteral("PIPEWIRE_RUNTIME_DIR"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
@@ -172,12 +178,12 @@ void end(QProcess& process)
 // Plays with one player for the warm-up and the window, and reads what the player
 // and the server spent in the window.
 Cost measure(const QString& name, const QString& program, const QStringList& arguments,
-    const testaudio::PulseServer& server, double warmup, double window)
+    const testaudio::PulseServer& server, double warmup, double window, Path path = Path::Native)
 {
     Cost cost;
     cost.name = name;
     QProcess player;
-    player.setProcessEnvironment(playerEnvironment(server));
+    player.setProcessEnvironment(playerEnvironment(server, path));
     player.setStandardOutputFile(QProcess::nullDevice());
     player.start(program, arguments);
     if (!player.waitForStarted(5000)) {
@@ -703,7 +709,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::fprintf(stderr, "measuring four players for %.0f s each...\n", warmup + window);
+    std::fprintf(stderr, "measuring the players for %.0f s each...\n", warmup + window);
     const Cost quorvaleWav = measure(QStringLiteral("Quorvale, WAV"), loopPlayer,
         { wav, QStringLiteral("--play") }, server, warmup, window);
     const Cost paplay
@@ -720,6 +726,12 @@ int main(int argc, char** argv)
             { QStringLiteral("-c"), QStringLiteral("while pw-play \"$0\"; do :; done"), wav }, server, warmup,
             window)
         : Cost {};
+    // On PipeWire the same WAV through pipewire-pulse too, for the trade between
+    // the two ways there: the native stream wakes once a graph cycle, the pulse
+    // one costs the server its translation.
+    const Cost quorvalePulse = onPipeWire ? measure(QStringLiteral("Quorvale, WAV, libpulse"), loopPlayer,
+                                   { wav, QStringLiteral("--play") }, server, warmup, window, Path::Pulse)
+                                          : Cost {};
     // On PipeWire twice: with a recorder that keeps the graph running between the
     // sounds (as another stream would, at the largest quantum), and with a passive
     // one, under which the graph is idle until a sound plays and stops as soon as
@@ -742,8 +754,8 @@ int main(int argc, char** argv)
                 "switches per second:\n");
     std::printf("  %-24s %9s %14s %8s %8s %14s %14s\n", "", "player", "", "server", "sum", "player wake/s",
         "server wake/s");
-    for (const Cost* cost : { &quorvaleWav, &paplay, &pwPlayWav, &quorvaleMp3, &mpg123 }) {
-        if (cost == &pwPlayWav && !pwPlay)
+    for (const Cost* cost : { &quorvaleWav, &quorvalePulse, &paplay, &pwPlayWav, &quorvaleMp3, &mpg123 }) {
+        if ((cost == &pwPlayWav && !pwPlay) || (cost == &quorvalePulse && !onPipeWire))
             continue;
         if (cost->measured)
             std::printf("  %-24s %9.2f %14s %8.2f %8.2f %14.1f %14.1f\n", qPrintable(cost->name),
@@ -769,6 +781,12 @@ int main(int argc, char** argv)
         std::printf("  WAV, player alone: %.2f s per hour (goal <= 3), %.2f x paplay's: %s\n",
             quorvaleWav.playerCpu, quorvaleWav.playerCpu / paplay.playerCpu,
             verdict(quorvaleWav.playerCpu <= 3));
+    }
+    if (quorvalePulse.measured && paplay.measured) {
+        std::printf("  (the same WAV through pipewire-pulse: the player %.2f s per hour, %.1f wake-ups per "
+                    "second; player + server %.2f x paplay's)\n",
+            quorvalePulse.playerCpu, quorvalePulse.playerWakeups,
+            (quorvalePulse.playerCpu + quorvalePulse.serverCpu) / (paplay.playerCpu + paplay.serverCpu));
     }
     if (quorvaleMp3.measured && mpg123.measured) {
         const double ratio = quorvaleMp3.playerCpu / mpg123.playerCpu;

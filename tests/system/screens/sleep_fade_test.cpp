@@ -5,11 +5,13 @@
 // short timers: a fade is never longer than its timer, so each choice is heard.
 #include "platform/audio/AudioOutput.h"
 #include "support/AudioFixtures.h"
+#include "support/SchedulingProbe.h"
 #include "system/player/SleepFade.h"
 #include "system/preferences/NightSettings.h"
 #include "system/screens/ScreensFixture.h"
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
 #include <sndfile.h>
 
@@ -93,7 +95,9 @@ TEST_F(SleepFadeSound, EachFadeLengthFollowsTheCurveToSilenceAtTheTimeSet)
         const QString capture = captureDir.filePath(QStringLiteral("fade%1.wav").arg(int(c.fadeOut)));
         audio::useCaptureSink(capture, audio::Pacing::RealTime);
         launch();
+        const SchedulingProbe probe;
         tapRow(0);
+        const SchedulingProbe::Clock::time_point tapped = SchedulingProbe::Clock::now();
         ASSERT_NE(root->audioPlayer(), nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return root->audioPlayer() == nullptr; }, 11000))
             << "never stopped";
@@ -147,11 +151,25 @@ TEST_F(SleepFadeSound, EachFadeLengthFollowsTheCurveToSilenceAtTheTimeSet)
         // falls 1 dB at most (the orders are checked against the queue's curve in
         // sleep_fade_curve_test); the capture sink, like a device buffer, plays the
         // last glide on for up to a quarter of a second past its point, where it is
-        // steepest, so a third of a decibel more is allowed here.
+        // steepest, so a third of a decibel more is allowed here. A step that a busy
+        // machine runs late is heard on along its glide, which steepens as it goes,
+        // by as much more as the lateness is of the step: what the machine held
+        // back a thread of the test's own around then is allowed for that (measured,
+        // not assumed: on a quiet machine it is nothing).
+        const auto wallClockAt = [&](double seconds) {
+            return tapped
+                + std::chrono::duration_cast<SchedulingProbe::Clock::duration>(
+                    std::chrono::duration<double>(std::max(0.0, seconds)));
+        };
         for (std::size_t w = 10; c.length >= 7.5 && w + 10 < peaks.size(); ++w) {
             if (decibels(peaks[w]) < -20)
                 break;
-            ASSERT_LT(decibels(peaks[w]) - decibels(peaks[w + 10]), 1.3) << w;
+            const double t = timeOf(w);
+            const double step = SleepFade::stepSeconds(t - begins, c.length);
+            const double heldBack
+                = probe.heldBackMilliseconds(wallClockAt(t - step - 0.25), wallClockAt(t + 0.1)) / 1000;
+            ASSERT_LT(decibels(peaks[w]) - decibels(peaks[w + 10]), 1.3 + heldBack / step)
+                << w << ", the machine held back " << heldBack * 1000 << " ms";
         }
     }
 }

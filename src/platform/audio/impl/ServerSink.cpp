@@ -383,14 +383,19 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
         // A write takes about as long to reach the server as the question did: on a
         // busy machine, where the server is slow to answer, the cut lands that much
         // further on, so that the device has not passed it meanwhile (which would
-        // leave the sound cut off without its ramp, a click).
+        // leave the sound cut off without its ramp, a click). The answer's age is
+        // the part of the round trip since the server made it; the rest of it is
+        // about as long as the write takes to get there, so the round trip counts
+        // once, and the age alone where it is the longer (the clocks differ).
         const std::int64_t roundTrip = std::int64_t(pa_rtclock_now() - sink->m_timingAskedAt);
+        const auto readNow
+            = [&] { return timing->read_index + bytesFor(std::int64_t(pa_timeval_age(&timing->timestamp))); };
         const auto safeIndex = [&] {
             const std::int64_t age = std::int64_t(pa_timeval_age(&timing->timestamp));
-            return timing->read_index + bytesFor(age) + bytesFor(kCutMarginMicroseconds + roundTrip);
+            return timing->read_index + bytesFor(std::max(age, roundTrip) + kCutMarginMicroseconds);
         };
         if (cut)
-            sink->writeCutOff(safeIndex());
+            sink->writeCutOff(safeIndex(), readNow());
         else if (glide)
             sink->rewriteGlide(safeIndex(), *glide, safeIndex);
     } else if (cut) {
@@ -407,14 +412,21 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
 // Overwrites the server's buffer from the index on: the 5 ms ramp-out of what was
 // written there, then a little silence. Writing ends there, so what was written
 // after it is never played.
-void ServerSink::writeCutOff(std::int64_t index)
+void ServerSink::writeCutOff(std::int64_t index, std::int64_t readIndex)
 {
-    index = m_history.keptFrom(index);
-    m_heardAnything = false;
-    if (index >= m_history.writeIndex())
-        return; // the server holds nothing more: it is silent already
     const OutputFormat& format = m_stream->format();
     const std::size_t rampFrames = gain::rampFrames(format.rate);
+    m_heardAnything = false;
+    // A server that holds less than the margin (a short loop's refills fell
+    // behind, on a busy machine) plays to the end of what it holds and stops
+    // there: the last ramp's worth of it ramps out instead, from where it reads,
+    // so that the sound does not break off at full level.
+    const auto rampBytes = std::int64_t(rampFrames * m_frameBytes);
+    if (index + rampBytes > m_history.writeIndex())
+        index = std::max(readIndex, m_history.writeIndex() - rampBytes);
+    index = m_history.keptFrom(index);
+    if (index >= m_history.writeIndex())
+        return; // the server holds nothing more: it is silent already
     std::vector<char> cut = m_history.since(index, rampFrames * m_frameBytes);
     gain::scale(format, cut.data(), cut.size() / m_frameBytes,
         [&](std::size_t i) { return gain::rampOut(i + 1, rampFrames); });

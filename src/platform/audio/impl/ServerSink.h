@@ -52,7 +52,7 @@ private:
     void fill();
     void discardRamp();
     void askWhereTheServerReads();
-    void writeCutOff(std::int64_t readIndex);
+    void writeCutOff(std::int64_t index, std::int64_t readIndex);
     struct Glide;
     void rewriteGlide(
         std::int64_t index, const Glide& glide, const std::function<std::int64_t()>& safeIndexNow);

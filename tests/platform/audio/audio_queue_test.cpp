@@ -258,6 +258,61 @@ TEST_F(AudioQueueTest, AStopAfterTheSinkTookEverythingStillRampsOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return isRunning(silent.queue) == 0; }, 5000));
 }
 
+// However a stop meets what is left, the sound comes to rest over one fade of 5 ms
+// (221 frames) that starts at full level and never rises again: a stop that plays
+// out and finds less than a fade left fades over it and the last frame held; an
+// immediate stop or a dispose after a play-out stop whose fade has begun (a player
+// let go at once after its stop) lets that fade go on to its end rather than
+// starting another one from full level.
+TEST_F(AudioQueueTest, EveryStopFadesOnceFromFullLevelToSilence)
+{
+    enum class Then { Nothing, StopAtOnce, Dispose };
+    struct Case {
+        const char* name;
+        std::size_t beforeStop; // frames the sink took before the stop
+        std::size_t afterStop; // before what comes then
+        Then then;
+    };
+    const Case cases[] = {
+        { "play-out stop with less than a fade left", 1900, 0, Then::Nothing },
+        { "play-out stop, then an immediate one within its fade", 1000, 900, Then::StopAtOnce },
+        { "play-out stop, then a dispose within its fade", 1000, 900, Then::Dispose },
+        { "play-out stop, then a dispose before its fade", 1000, 500, Then::Dispose },
+    };
+    FakeSinks sinks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(1, 2000, &sinks);
+        f.enqueueAll();
+        AudioQueueStart(f.queue, nullptr);
+        FakeSink& sink = sinks.last();
+        ASSERT_EQ(sink.pull(c.beforeStop), c.beforeStop);
+        AudioQueueStop(f.queue, false);
+        ASSERT_EQ(sink.pull(c.afterStop), c.afterStop);
+        if (c.then == Then::StopAtOnce)
+            AudioQueueStop(f.queue, true);
+        if (c.then == Then::Dispose) {
+            AudioQueueDispose(f.queue, true);
+            f.queue = nullptr;
+        }
+        sink.pullAll();
+
+        const std::vector<std::int16_t> heard = sink.shorts();
+        std::size_t fade = 0;
+        while (2 * fade < heard.size() && heard[2 * fade] == 1000)
+            ++fade;
+        ASSERT_GE(fade, c.beforeStop);
+        EXPECT_EQ(heard.size() / 2 - fade, 221u) << "the fade starts at frame " << fade;
+        // A step of the fade at this level is 1000 / 221: 4.5, rounded either way.
+        for (std::size_t i = fade; 2 * i < heard.size(); ++i) {
+            EXPECT_LE(heard[2 * i], heard[2 * (i - 1)]) << "rises at frame " << i;
+            EXPECT_LE(heard[2 * (i - 1)] - heard[2 * i], 6) << "falls by a step at frame " << i;
+        }
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), 0);
+    }
+}
+
 // A removed listener hears nothing more; another one, with other user data, does.
 TEST_F(AudioQueueTest, ARemovedListenerIsNotCalled)
 {

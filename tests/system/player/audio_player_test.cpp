@@ -259,7 +259,9 @@ TEST_F(AudioPlayerTest, AShortLoopIsCapturedWholeInRealTime)
         EXPECT_LT(double(taken), (seconds + 0.3) * 44100)
             << "captured " << taken << " frames in " << seconds << " s";
         // Every whole pass recorded before the stop's ramp-out (5 ms), sample for
-        // sample.
+        // sample. The player is let go at once after its stop, as the playback
+        // control does: wherever that finds the stop's play-out, the sound ends
+        // with one fade, not a fade begun, broken off at full level and begun again.
         const Sound capture = session.finish();
         const std::size_t rampFrames = 221;
         ASSERT_GT(capture.frames(), rampFrames);

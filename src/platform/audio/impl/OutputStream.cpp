@@ -133,16 +133,7 @@ void OutputStream::stop(bool immediate)
         switch (m_state) {
         case State::Running:
         case State::Draining:
-            if (immediate || (m_chunks.empty() && m_lastFrameHeard)) {
-                // With nothing left to play out, the last frame heard fades out.
-                m_state = State::RampingOut;
-                m_rampTaken = 0;
-            } else if (m_chunks.empty()) {
-                endLocked(done);
-                endedNow = true;
-            } else {
-                m_state = State::Draining;
-            }
+            endedNow = comeToRest(immediate, done);
             break;
         case State::RampingOut:
             break;
@@ -167,17 +158,38 @@ void OutputStream::detach(bool playOut)
     std::lock_guard lock(m_mutex);
     m_detached = true;
     m_events = {};
-    if (m_state == State::Running || m_state == State::Draining) {
-        if (playOut) {
-            m_state = m_chunks.empty() ? State::Ended : State::Draining;
-        } else {
-            m_state = State::RampingOut;
-            m_rampTaken = 0;
-        }
-    } else if (m_state != State::RampingOut) {
-        std::vector<BufferTag> done;
+    std::vector<BufferTag> done; // none are named once detached
+    if (m_state == State::Running || m_state == State::Draining)
+        comeToRest(!playOut, done);
+    else if (m_state != State::RampingOut)
         endLocked(done);
+}
+
+// With the lock held, for a stream that plays: how a stop brings it to rest, over
+// one fade of the ramp's length that starts at full level and never rises again.
+// Immediate: the ramp-out starts now. Otherwise what is left plays out, its last
+// frames fading; with less than a ramp left, the fade could only start partway
+// down (a step, heard as a click), so those frames ramp out from full level and
+// the last one is held to the ramp's end; with nothing left, the last frame heard
+// fades out. A play-out whose fade has begun goes on to its end, even when an
+// immediate stop (a dispose just after a stop) overtakes it: it is silent as soon
+// as a ramp-out would be, and a ramp-out would start the fade again from full
+// level. Answers whether the stream ended now.
+bool OutputStream::comeToRest(bool immediate, std::vector<BufferTag>& done)
+{
+    if (m_state == State::Draining && m_framesQueued < m_rampFrames)
+        return false;
+    if (immediate || (m_framesQueued < m_rampFrames && (!m_chunks.empty() || m_lastFrameHeard))) {
+        m_state = State::RampingOut;
+        m_rampTaken = 0;
+        return false;
     }
+    if (m_chunks.empty()) {
+        endLocked(done);
+        return true;
+    }
+    m_state = State::Draining;
+    return false;
 }
 
 void OutputStream::setVolume(float volume)

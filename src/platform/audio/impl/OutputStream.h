@@ -79,6 +79,7 @@ private:
     };
 
     void giveBackWhileShort(std::vector<BufferTag>& done);
+    bool comeToRest(bool immediate, std::vector<BufferTag>& done);
     void applyGain(char* out, std::size_t frames, std::size_t fromEnd, std::size_t rampStep);
     void measure(const char* out, std::size_t frames);
     void keepLastFrame(const char* out, std::size_t frames);

@@ -168,6 +168,18 @@ bool PulseServer::start()
     return started;
 }
 
+bool PulseServer::replaceWith(SoundServer kind)
+{
+    kill();
+    if (kind != m_kind) {
+        m_pipeWire.reset();
+        m_kind = kind;
+        if (m_kind == SoundServer::PipeWire)
+            m_pipeWire = std::make_unique<PipeWireServer>(m_dir.path());
+    }
+    return start();
+}
+
 bool PulseServer::startPulseAudio()
 {
     if (isRunning())

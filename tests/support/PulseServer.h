@@ -49,6 +49,10 @@ public:
     // Kills the server as a crash would, and waits until it is gone.
     void kill();
     bool restart() { return start(); }
+    // Kills the server as a crash would and starts the other kind (or the same) in
+    // its place, on the same socket: a desktop that moves from PulseAudio to
+    // PipeWire's pulse server while a program plays.
+    bool replaceWith(SoundServer kind);
     // Stops the server as SIGSTOP does (it keeps its connections and answers
     // nothing), and lets it go on.
     void freeze();

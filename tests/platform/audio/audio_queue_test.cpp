@@ -87,7 +87,7 @@ protected:
     CaptureSession capture;
 };
 
-TEST_F(AudioQueueTest, BuffersComeBackOnTheRunLoopInOrderOncePlayed)
+TEST_F(AudioQueueTest, BuffersComeBackOnTheRunLoopInOrder)
 {
     Fixture f(3, 1000);
     f.enqueueAll();
@@ -101,6 +101,49 @@ TEST_F(AudioQueueTest, BuffersComeBackOnTheRunLoopInOrderOncePlayed)
     // A buffer already in the queue cannot go in twice; handed back, it can.
     EXPECT_EQ(AudioQueueEnqueueBuffer(f.queue, f.buffers[0], 0, nullptr), noErr);
     EXPECT_EQ(AudioQueueEnqueueBuffer(f.queue, f.buffers[0], 0, nullptr), kAudioQueueErr_BufferInQueue);
+}
+
+// While the stream holds less than a quarter of a second (11,025 frames), a buffer
+// goes back as soon as its samples are in it, before the sink takes any; longer
+// buffers come back once the sink has taken them, or once what is left of the
+// stream is less than an eighth of a second (5,512 frames).
+TEST_F(AudioQueueTest, BuffersComeBackAtOnceWhileTheStreamHoldsLittleOtherwiseOncePlayed)
+{
+    FakeSinks sinks;
+    Fixture small(3, 1000, &sinks);
+    small.enqueueAll();
+    AudioQueueStart(small.queue, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return small.recorder.buffers.size() == 3; }, 2000));
+    EXPECT_EQ(small.recorder.buffers, small.buffers);
+    FakeSink& smallSink = sinks.last();
+    EXPECT_EQ(smallSink.framesHeard(), 0u);
+    // What they held plays all the same, in order.
+    ASSERT_EQ(smallSink.pullAll(), 3000u);
+    const std::vector<std::int16_t> heard = smallSink.shorts();
+    EXPECT_EQ(heard[0], 1000);
+    EXPECT_EQ(heard[2 * 1000], 2000);
+    EXPECT_EQ(heard[2 * 2999], 3000);
+
+    Fixture large(3, 12000, &sinks); // 36,000 frames
+    large.enqueueAll();
+    AudioQueueStart(large.queue, nullptr);
+    FakeSink& largeSink = sinks.last();
+    QTest::qWait(50);
+    EXPECT_TRUE(large.recorder.buffers.empty());
+    ASSERT_EQ(largeSink.pull(12000), 12000u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !large.recorder.buffers.empty(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(large.recorder.buffers, std::vector<AudioQueueBufferRef> { large.buffers[0] });
+    // The second one played, 11,000 frames left: the third waits still.
+    ASSERT_EQ(largeSink.pull(13000), 13000u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return large.recorder.buffers.size() == 2; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(large.recorder.buffers.size(), 2u);
+    // 5,500 left: it goes back, partly played.
+    ASSERT_EQ(largeSink.pull(5500), 5500u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return large.recorder.buffers.size() == 3; }, 2000));
+    EXPECT_EQ(large.recorder.buffers, large.buffers);
+    EXPECT_EQ(largeSink.pullAll(), 5500u);
 }
 
 TEST_F(AudioQueueTest, NoCallbackAfterDisposeEvenOneAlreadyPosted)
@@ -215,6 +258,61 @@ TEST_F(AudioQueueTest, AStopAfterTheSinkTookEverythingStillRampsOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return isRunning(silent.queue) == 0; }, 5000));
 }
 
+// However a stop meets what is left, the sound comes to rest over one fade of 5 ms
+// (221 frames) that starts at full level and never rises again: a stop that plays
+// out and finds less than a fade left fades over it and the last frame held; an
+// immediate stop or a dispose after a play-out stop whose fade has begun (a player
+// let go at once after its stop) lets that fade go on to its end rather than
+// starting another one from full level.
+TEST_F(AudioQueueTest, EveryStopFadesOnceFromFullLevelToSilence)
+{
+    enum class Then { Nothing, StopAtOnce, Dispose };
+    struct Case {
+        const char* name;
+        std::size_t beforeStop; // frames the sink took before the stop
+        std::size_t afterStop; // before what comes then
+        Then then;
+    };
+    const Case cases[] = {
+        { "play-out stop with less than a fade left", 1900, 0, Then::Nothing },
+        { "play-out stop, then an immediate one within its fade", 1000, 900, Then::StopAtOnce },
+        { "play-out stop, then a dispose within its fade", 1000, 900, Then::Dispose },
+        { "play-out stop, then a dispose before its fade", 1000, 500, Then::Dispose },
+    };
+    FakeSinks sinks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(1, 2000, &sinks);
+        f.enqueueAll();
+        AudioQueueStart(f.queue, nullptr);
+        FakeSink& sink = sinks.last();
+        ASSERT_EQ(sink.pull(c.beforeStop), c.beforeStop);
+        AudioQueueStop(f.queue, false);
+        ASSERT_EQ(sink.pull(c.afterStop), c.afterStop);
+        if (c.then == Then::StopAtOnce)
+            AudioQueueStop(f.queue, true);
+        if (c.then == Then::Dispose) {
+            AudioQueueDispose(f.queue, true);
+            f.queue = nullptr;
+        }
+        sink.pullAll();
+
+        const std::vector<std::int16_t> heard = sink.shorts();
+        std::size_t fade = 0;
+        while (2 * fade < heard.size() && heard[2 * fade] == 1000)
+            ++fade;
+        ASSERT_GE(fade, c.beforeStop);
+        EXPECT_EQ(heard.size() / 2 - fade, 221u) << "the fade starts at frame " << fade;
+        // A step of the fade at this level is 1000 / 221: 4.5, rounded either way.
+        for (std::size_t i = fade; 2 * i < heard.size(); ++i) {
+            EXPECT_LE(heard[2 * i], heard[2 * (i - 1)]) << "rises at frame " << i;
+            EXPECT_LE(heard[2 * (i - 1)] - heard[2 * i], 6) << "falls by a step at frame " << i;
+        }
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), 0);
+    }
+}
+
 // A removed listener hears nothing more; another one, with other user data, does.
 TEST_F(AudioQueueTest, ARemovedListenerIsNotCalled)
 {
@@ -245,7 +343,9 @@ TEST_F(AudioQueueTest, VolumeScalesWhatIsHeard)
     EXPECT_EQ(volume, 0.5f);
     f.enqueueAll();
     AudioQueueStart(f.queue, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.recorder.buffers.size() == 1; }, 2000));
+    // The buffer comes back once the stream holds its samples, maybe before the
+    // sink took them: what was heard is counted.
+    ASSERT_TRUE(CaptureSession::waitForFrames(1000, 2000));
     AudioQueueDispose(f.queue, true);
     f.queue = nullptr;
     const Sound sound = capture.finish();
@@ -299,7 +399,7 @@ TEST_F(AudioQueueTest, LevelsNeedMeteringAndMeasureEachChannel)
     EXPECT_EQ(AudioQueueSetProperty(f.queue, kAudioQueueProperty_EnableLevelMetering, &on, sizeof on), noErr);
     f.enqueueAll();
     AudioQueueStart(f.queue, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.recorder.buffers.size() == 1; }, 2000));
+    ASSERT_TRUE(CaptureSession::waitForFrames(4000, 2000));
     size = sizeof levels;
     ASSERT_EQ(AudioQueueGetProperty(f.queue, kAudioQueueProperty_CurrentLevelMeter, levels, &size), noErr);
     EXPECT_EQ(size, 16u);

@@ -8,12 +8,14 @@
 #include "system/player/AudioPlayer.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -79,7 +81,15 @@ protected:
         player->stop();
         player.reset();
     }
-    void loopedFor(const QString& path, double& seconds, const std::function<void()>& meanwhile);
+    // How a loop played until it was stopped: for how many seconds the recording
+    // repeats the file bit for bit from its first frame on, how long it played from
+    // its tap to its stop, and how many frames of sound follow the bit-exact run.
+    struct LoopRun {
+        double looped = 0;
+        double played = 0;
+        std::size_t soundAfter = 0;
+    };
+    void loopedFor(const QString& path, LoopRun& run, const std::function<void()>& meanwhile);
     // A tap while another sound plays, as a user taps from one sound to the next,
     // recorded from before the first: a sound plays for 0.4 s, then `path` is
     // tapped in its place, and the clock starts at that tap.
@@ -149,22 +159,59 @@ std::size_t loopedSamples(const std::vector<std::int16_t>& recorded, std::size_t
     return i;
 }
 
+// Whether what is heard is the loop, from wherever the queue was: a run of samples
+// found in the file goes on through the file, wrapping at its end, for a pass.
+bool holdsAWholePass(const std::vector<std::int16_t>& recorded, const std::vector<std::int16_t>& file)
+{
+    std::unordered_map<std::uint64_t, std::size_t> where;
+    for (std::size_t i = 0; i + 4 <= file.size(); i += 2) {
+        std::uint64_t key = 0;
+        std::memcpy(&key, file.data() + i, 8);
+        where.emplace(key, i);
+    }
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i + 4 <= recorded.size() && longest < file.size(); i += 2) {
+        std::uint64_t key = 0;
+        std::memcpy(&key, recorded.data() + i, 8);
+        const auto found = where.find(key);
+        if (key == 0 || found == where.end())
+            continue;
+        std::size_t n = 0;
+        while (i + n < recorded.size() && recorded[i + n] == file[(found->second + n) % file.size()])
+            ++n;
+        longest = std::max(longest, n);
+        i += n / 2 * 2;
+    }
+    return longest >= file.size();
+}
+
 // Plays the file while `meanwhile` runs, records the server, and says for how
 // many seconds from the file's first frame on the recording repeats the file bit
 // for bit.
-void PulseSinkTest::loopedFor(const QString& path, double& seconds, const std::function<void()>& meanwhile)
+void PulseSinkTest::loopedFor(const QString& path, LoopRun& run, const std::function<void()>& meanwhile)
 {
     const std::vector<std::int16_t> file = shortsOf(path);
+    // A sound shorter than the 64 frames it is found by is found by its passes
+    // back to back.
+    std::vector<std::int16_t> passes;
+    while (passes.size() < 2 * 64)
+        passes.insert(passes.end(), file.begin(), file.end());
     auto recorder = server->record();
     ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+    QElapsedTimer clock;
+    clock.start();
     play(path);
     meanwhile();
+    run.played = double(clock.nsecsElapsed()) / 1e9;
     stopPlayer();
     QTest::qWait(500);
     const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
-    const std::size_t start = soundStart(recorded, file);
+    const std::size_t start = soundStart(recorded, passes);
     ASSERT_LT(start, recorded.size()) << "the sound was not found";
-    seconds = double(loopedSamples(recorded, start, file)) / 2 / 44100;
+    const std::size_t looped = loopedSamples(recorded, start, file);
+    run.looped = double(looped) / 2 / 44100;
+    for (std::size_t i = start + looped; i < recorded.size(); i += 2)
+        run.soundAfter += recorded[i] != 0 || recorded[i + 1] != 0;
 }
 
 TEST_F(PulseSinkTest, LoopingWavRecordedFromTheServerMatchesTheFileAcrossTheJoints)
@@ -304,23 +351,35 @@ TEST_F(PulseSinkTest, AStopIsHeardAtOnceAndRampsOutTheWaveThatPlays)
 TEST_F(PulseSinkTest, AMainThreadStallOfOverASecondLeavesNoGap)
 {
     const QString path = makeWav("loop.wav", 44100 * 3 / 10 + 7);
-    double loopedSeconds = 0;
-    ASSERT_NO_FATAL_FAILURE(loopedFor(path, loopedSeconds, [] {
+    LoopRun run;
+    ASSERT_NO_FATAL_FAILURE(loopedFor(path, run, [] {
         QTest::qWait(700);
         CFRunLoopGetCurrent()->perform([] { QThread::msleep(1200); });
         QTest::qWait(1300 + 700);
     }));
-    EXPECT_GT(loopedSeconds, 2.4) << "the loop broke off after " << loopedSeconds << " s";
+    EXPECT_GT(run.looped, 2.4) << "the loop broke off after " << run.looped << " s";
 }
 
-// A sound of 64 frames (1.5 ms) repeats back to back: each buffer holds one pass,
-// and buffers go back to be refilled as soon as the server holds them.
+// A very short sound repeats back to back, bit for bit, down to one frame: each
+// buffer holds one pass (three frames in all for a sound of one frame), and
+// buffers go back to be refilled as soon as the stream holds their samples, while
+// it holds less than a bound ahead, so the server never runs dry. The stop is
+// heard at once all the same: the loop runs straight into the 5 ms ramp-out, and
+// it is heard no longer than from its tap to its stop (and the ramp).
 TEST_F(PulseSinkTest, AVeryShortLoopRepeatsWithoutGaps)
 {
-    const QString path = makeWav("click.wav", 64);
-    double loopedSeconds = 0;
-    ASSERT_NO_FATAL_FAILURE(loopedFor(path, loopedSeconds, [] { QTest::qWait(1200); }));
-    EXPECT_GT(loopedSeconds, 1.0) << "the loop broke off after " << loopedSeconds << " s";
+    constexpr std::size_t lengths[] = { 1, 2, 3, 7, 64 };
+    for (const std::size_t frames : lengths) {
+        SCOPED_TRACE(testing::Message() << frames << " frames");
+        const QString path = makeWav("click.wav", frames);
+        LoopRun run;
+        ASSERT_NO_FATAL_FAILURE(loopedFor(path, run, [] { QTest::qWait(1200); }));
+        EXPECT_GT(run.looped, 1.0) << "the loop broke off after " << run.looped << " s";
+        EXPECT_LE(run.soundAfter, 221u) << "sound after the loop, longer than its ramp-out";
+        EXPECT_LT(run.looped, run.played + 0.010)
+            << "heard for " << run.looped << " s, stopped " << run.played << " s after its tap";
+        audio::waitUntilOutputIdle(5000);
+    }
 }
 
 // The server goes away while a sound loops and comes back on the same socket: the
@@ -350,29 +409,8 @@ TEST_F(PulseSinkTest, TheLoopComesBackByItselfWhenTheServerReturns)
     QTest::qWait(1200);
     stopPlayer();
     const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
-
-    // What is heard is the loop, from wherever the queue was: a run of samples
-    // found in the file goes on through the file, wrapping at its end, for a pass.
-    std::unordered_map<std::uint64_t, std::size_t> where;
-    for (std::size_t i = 0; i + 4 <= file.size(); i += 2) {
-        std::uint64_t key = 0;
-        std::memcpy(&key, file.data() + i, 8);
-        where.emplace(key, i);
-    }
-    std::size_t longest = 0;
-    for (std::size_t i = 0; i + 4 <= recorded.size() && longest < file.size(); i += 2) {
-        std::uint64_t key = 0;
-        std::memcpy(&key, recorded.data() + i, 8);
-        const auto found = where.find(key);
-        if (key == 0 || found == where.end())
-            continue;
-        std::size_t n = 0;
-        while (i + n < recorded.size() && recorded[i + n] == file[(found->second + n) % file.size()])
-            ++n;
-        longest = std::max(longest, n);
-        i += n / 2 * 2;
-    }
-    EXPECT_GE(longest, file.size()) << "no whole pass of the loop was heard after the server came back";
+    EXPECT_TRUE(holdsAWholePass(recorded, file))
+        << "no whole pass of the loop was heard after the server came back";
 }
 
 // The only sink removed while a sound loops, and made again: the connection stays
@@ -621,6 +659,70 @@ TEST_F(PulseSinkTest, AVolumeGlideIsHeardFromWhenItIsAskedFor)
         else
             ASSERT_EQ(recorded[i], 0) << "sound after the glide, " << (i - glideStart) / 2 << " frames on";
     }
+}
+
+// PulseAudio dies while a sound loops and PipeWire's pulse server takes its
+// socket, as when a desktop moves to PipeWire: the loop, which went on at the pace
+// of the clock meanwhile, is heard again through the new server without a tap, and
+// a tap after that is heard too. The looping queue's stream is a pulse one, so it
+// comes back through libpulse, to pipewire-pulse; a queue made afterwards plays
+// through PipeWire natively where PipeWire's runtime directory is known, and
+// through libpulse where a pulse server is named alone.
+TEST_F(PulseSinkTest, PipeWireTakingPulseAudiosSocketHearsTheLoopAgain)
+{
+    if (server->kind() != SoundServer::PulseAudio)
+        GTEST_SKIP() << "the change starts from PulseAudio: its run of this test makes it";
+    if (!PulseServer::available(SoundServer::PipeWire))
+        GTEST_SKIP() << PulseServer::unavailableReason(SoundServer::PipeWire).toStdString();
+    const QString runtimeDir = QFileInfo(server->address().mid(int(std::strlen("unix:")))).path();
+    const QString path = makeWav("loop.wav", 44100 / 2 + 3);
+    const std::vector<std::int16_t> file = shortsOf(path);
+    for (const bool runtimeDirKnown : { false, true }) {
+        SCOPED_TRACE(runtimeDirKnown ? "PipeWire's runtime directory known" : "a pulse server named alone");
+        ASSERT_TRUE(server->replaceWith(SoundServer::PulseAudio)) << server->log().toStdString();
+        if (runtimeDirKnown)
+            qputenv("PIPEWIRE_RUNTIME_DIR", runtimeDir.toUtf8());
+        {
+            auto recorder = server->record();
+            ASSERT_TRUE(recorder->waitUntilFlowing()) << "the monitor sent nothing";
+            play(path);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 5000));
+        }
+        ASSERT_TRUE(server->replaceWith(SoundServer::PipeWire)) << server->log().toStdString();
+        if (!runtimeDirKnown)
+            qunsetenv("PIPEWIRE_RUNTIME_DIR");
+        // The new server answers now, its null sink the default.
+        QElapsedTimer clock;
+        clock.start();
+        auto recorder = server->record();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard(recorder->data()); }, 10000))
+            << "the loop was not heard again through the new server";
+        const qint64 heardAfter = clock.elapsed();
+        // Heard within two seconds of the server's answer; the bound is 3 s, since
+        // the time counted here also holds the recorder's start and a machine whose
+        // every core is busy may schedule the three server processes late. A loop
+        // that stays silent for good, as it did, fails either way.
+        EXPECT_LT(heardAfter, 3000) << "heard again after " << heardAfter << " ms";
+        QTest::qWait(1200);
+        stopPlayer();
+        EXPECT_TRUE(holdsAWholePass(toShorts(recorder->stop()), file))
+            << "no whole pass of the loop was heard through the new server";
+        audio::waitUntilOutputIdle(5000);
+
+        // A tap now goes to the new server at once, natively or through libpulse.
+        auto tapped = server->record();
+        ASSERT_TRUE(tapped->waitUntilFlowing()) << "the monitor sent nothing";
+        play(path);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard(tapped->data()); }, 3000)) << "a tap was not heard";
+        const QString listed = server->runTool(
+            QStringLiteral("pactl"), { QStringLiteral("list"), QStringLiteral("sink-inputs") });
+        EXPECT_EQ(listed.contains(QStringLiteral("client.api = \"pipewire-pulse\"")), !runtimeDirKnown)
+            << listed.toStdString();
+        stopPlayer();
+        audio::waitUntilOutputIdle(5000);
+    }
+    qunsetenv("PIPEWIRE_RUNTIME_DIR");
+    EXPECT_TRUE(server->replaceWith(SoundServer::PulseAudio)) << server->log().toStdString();
 }
 
 } // namespace

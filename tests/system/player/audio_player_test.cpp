@@ -225,14 +225,14 @@ TEST_F(AudioPlayerTest, FileShorterThanOneReadRepeatsBackToBack)
     expectStartsWith(capture, repeated(source, 8));
 }
 
-// In real time, the capture keeps up with a short loop: buffers of a few dozen
-// frames are taken as they are refilled, not once per wake of the clock, and
-// what is recorded is the loop, pass after pass. (A loop of one frame needs a
-// turn of the main thread's run loop for every few frames: how much of it keeps
-// up depends on the machine's load, so it is not asserted here.)
+// In real time, the capture keeps up with a short loop, down to a sound of one
+// frame, whose three buffers hold a frame each: buffers go back to be refilled
+// while the stream still holds plenty, and what is recorded is the loop, pass
+// after pass, every sample as in the file, for as long as it played.
 TEST_F(AudioPlayerTest, AShortLoopIsCapturedWholeInRealTime)
 {
-    for (const std::size_t frames : { std::size_t(64), std::size_t(882) }) {
+    constexpr std::size_t lengths[] = { 1, 2, 3, 7, 64, 882 };
+    for (const std::size_t frames : lengths) {
         SCOPED_TRACE(testing::Message() << frames << " frames");
         const QString path = file("short.wav");
         ASSERT_TRUE(writeWav(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, testSignal(frames, 2, 44100)));
@@ -258,9 +258,14 @@ TEST_F(AudioPlayerTest, AShortLoopIsCapturedWholeInRealTime)
             << "captured " << taken << " frames in " << seconds << " s";
         EXPECT_LT(double(taken), (seconds + 0.3) * 44100)
             << "captured " << taken << " frames in " << seconds << " s";
+        // Every whole pass recorded before the stop's ramp-out (5 ms), sample for
+        // sample. The player is let go at once after its stop, as the playback
+        // control does: wherever that finds the stop's play-out, the sound ends
+        // with one fade, not a fade begun, broken off at full level and begun again.
         const Sound capture = session.finish();
-        const int passes = int(std::min<std::size_t>(capture.frames() / frames, 44100 / frames + 1));
-        expectStartsWith(capture, repeated(source, passes));
+        const std::size_t rampFrames = 221;
+        ASSERT_GT(capture.frames(), rampFrames);
+        expectStartsWith(capture, repeated(source, int((capture.frames() - rampFrames) / frames)));
     }
 }
 

@@ -110,9 +110,11 @@ OSStatus CompressedFileReader::readPackets(
     SInt64 first, UInt32& count, UInt32& bytes, AudioStreamPacketDescription* descriptions, void* out)
 {
     sf_count_t frames = 0;
-    if (const OSStatus status = m_sound.begin(first, m_frames, count, bytes, frames);
+    if (const OSStatus status = SndFileFrames::begin(first, m_frames, count, bytes, frames);
         status != noErr || frames == 0)
         return status;
+    if (!m_sound.seekTo(first))
+        return kAudioFileInvalidFileError;
 
     const sf_count_t got = decode(out, frames);
     if (got <= 0) {
@@ -124,7 +126,7 @@ OSStatus CompressedFileReader::readPackets(
         m_frames = first;
         return first > 0 ? kAudioFileEndOfFileError : kAudioFileInvalidFileError;
     }
-    m_sound.finish(got, m_format.mBytesPerFrame, count, bytes, descriptions);
+    m_sound.finish(true, got, m_format.mBytesPerFrame, count, bytes, descriptions);
     return noErr;
 }
 

@@ -3,12 +3,16 @@
 #include "platform/audio/impl/SinkFactory.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
 namespace audio {
 
 namespace {
+
+// The longest the buffers' callbacks run in one turn of the run loop.
+constexpr std::chrono::milliseconds kCallBackTurn { 5 };
 
 template <class T> OSStatus copyOut(const T& value, void* data, UInt32* ioSize)
 {
@@ -72,10 +76,13 @@ void OutputQueue::dispose(bool immediate)
     retireSink(std::move(m_sink));
 }
 
-bool OutputQueue::owns(AudioQueueBufferRef buffer) const
+OutputQueue::Buffer* OutputQueue::owned(AudioQueueBufferRef buffer) const
 {
-    return std::any_of(m_buffers.begin(), m_buffers.end(),
-        [buffer](const std::unique_ptr<Buffer>& owned) { return &owned->buffer == buffer; });
+    for (const std::unique_ptr<Buffer>& owned : m_buffers) {
+        if (&owned->buffer == buffer)
+            return owned.get();
+    }
+    return nullptr;
 }
 
 OSStatus OutputQueue::allocateBuffer(UInt32 bytes, AudioQueueBufferRef* outBuffer)
@@ -97,9 +104,10 @@ OSStatus OutputQueue::allocateBuffer(UInt32 bytes, AudioQueueBufferRef* outBuffe
 OSStatus OutputQueue::enqueue(
     AudioQueueBufferRef buffer, UInt32 descriptionCount, const AudioStreamPacketDescription* descriptions)
 {
-    if (!buffer || !owns(buffer) || buffer->mAudioDataByteSize > buffer->mAudioDataBytesCapacity)
+    Buffer* const ours = owned(buffer);
+    if (!ours || buffer->mAudioDataByteSize > buffer->mAudioDataBytesCapacity)
         return kAudioQueueErr_InvalidBuffer;
-    if (m_enqueued.count(buffer) > 0)
+    if (ours->enqueued)
         return kAudioQueueErr_BufferInQueue;
     if (buffer->mAudioDataByteSize == 0)
         return kAudioQueueErr_BufferEmpty;
@@ -110,9 +118,13 @@ OSStatus OutputQueue::enqueue(
     std::vector<char> samples = m_stream->spareStorage();
     m_decoder->decode(
         buffer->mAudioData, buffer->mAudioDataByteSize, descriptionCount, descriptions, samples);
-    m_enqueued.insert(buffer);
-    m_stream->append(buffer, std::move(samples));
-    m_sink->wake();
+    ours->enqueued = true;
+    if (m_stream->append(buffer, std::move(samples))) {
+        m_done.push_back(buffer);
+        callBackSoon();
+    } else {
+        m_sink->wake();
+    }
     return noErr;
 }
 
@@ -147,16 +159,56 @@ OSStatus OutputQueue::stop(bool immediate)
 
 void OutputQueue::buffersDone(const std::vector<OutputStream::BufferTag>& tags)
 {
-    // The callback may dispose of the queue: then the rest are not called back.
-    const auto alive = m_alive;
-    for (OutputStream::BufferTag tag : tags) {
+    for (OutputStream::BufferTag tag : tags)
+        m_done.push_back(static_cast<AudioQueueBufferRef>(tag));
+    callBack();
+}
+
+void OutputQueue::callBackSoon()
+{
+    if (m_callingBack || m_callBackPosted)
+        return;
+    m_callBackPosted = true;
+    m_runLoop->perform([alive = m_alive, self = this] {
         if (!*alive)
             return;
-        auto* buffer = static_cast<AudioQueueBufferRef>(tag);
-        if (m_enqueued.erase(buffer) == 0)
+        self->m_callBackPosted = false;
+        self->callBack();
+    });
+}
+
+// Calls back the buffers done, also those given back while this runs (a refill
+// of a few frames is given back at once), for a few milliseconds at most: the
+// rest wait for the next turn, after the run loop's other events.
+void OutputQueue::callBack()
+{
+    // Inside a callback (a nested loop): the turn further up goes on with these.
+    if (m_callingBack)
+        return;
+    // The callback may dispose of the queue: then the rest are not called back.
+    const auto alive = m_alive;
+    m_callingBack = true;
+    const auto until = std::chrono::steady_clock::now() + kCallBackTurn;
+    while (!m_done.empty()) {
+        AudioQueueBufferRef buffer = m_done.front();
+        m_done.pop_front();
+        Buffer* const ours = owned(buffer);
+        if (!ours || !ours->enqueued)
             continue;
+        ours->enqueued = false;
         m_callback(m_userData, m_handle, buffer);
+        if (!*alive)
+            return;
+        if (std::chrono::steady_clock::now() >= until)
+            break;
     }
+    m_callingBack = false;
+    if (!m_done.empty())
+        callBackSoon();
+    // A sink that ran dry takes what the refills brought, once a turn rather than
+    // once a buffer.
+    if (m_stream->starved())
+        m_sink->wake();
 }
 
 void OutputQueue::stopEnded()

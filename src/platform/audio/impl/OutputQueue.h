@@ -7,8 +7,8 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <deque>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace audio {
@@ -16,7 +16,9 @@ namespace audio {
 // The queue behind an AudioQueueRef. Enqueued packets are decoded at once, on the
 // caller's thread, into the queue's stream, from which its sink takes them when it
 // is asked for sound; the stream tells when buffers are done and the queue passes
-// that on through its run loop.
+// that on through its run loop. Buffers done come back in turns of the run loop,
+// many in one turn when each holds little (a loop of a frame a pass needs 44,100
+// a second), and the sink is woken once a turn, when it waits for more.
 class OutputQueue {
 public:
     OutputQueue(AudioQueueRef handle, std::unique_ptr<PacketDecoder> decoder,
@@ -46,6 +48,9 @@ private:
     struct Buffer {
         std::unique_ptr<std::byte[]> data;
         AudioQueueBuffer buffer;
+        // Enqueued and not yet called back. A flag rather than a set of buffers:
+        // a loop of one frame enqueues 44,100 times a second.
+        bool enqueued = false;
     };
     struct Listener {
         AudioQueuePropertyListenerProc proc;
@@ -53,10 +58,12 @@ private:
     };
 
     void buffersDone(const std::vector<OutputStream::BufferTag>& tags);
+    void callBackSoon();
+    void callBack();
     void stopEnded();
     void setRunning(bool running);
     void notifyListeners();
-    bool owns(AudioQueueBufferRef buffer) const;
+    Buffer* owned(AudioQueueBufferRef buffer) const;
 
     const AudioQueueRef m_handle;
     std::unique_ptr<PacketDecoder> m_decoder;
@@ -67,7 +74,9 @@ private:
     std::shared_ptr<OutputStream> m_stream;
     std::shared_ptr<Sink> m_sink;
     std::vector<std::unique_ptr<Buffer>> m_buffers;
-    std::set<AudioQueueBufferRef> m_enqueued;
+    std::deque<AudioQueueBufferRef> m_done; // to be called back, in order
+    bool m_callingBack = false;
+    bool m_callBackPosted = false;
     std::vector<Listener> m_listeners;
     QByteArray m_cookie;
     Float32 m_volume = 1.0f;

@@ -5,18 +5,27 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace audio {
 
 namespace {
 
 constexpr std::size_t kSpareStorageKept = 4;
+// What a playing stream holds ahead of its sink before buffers wait to be taken:
+// as much as the clock sinks take at a time, so that each of their wakes finds
+// about a period's worth; the server sinks hold their two seconds on top of it. A
+// long loop's buffers (a third of a second and more) hold more than this, and so
+// come back once played, as they always did.
+constexpr int kShortMilliseconds = 250;
 
 } // namespace
 
 OutputStream::OutputStream(const OutputFormat& format)
     : m_format(format)
     , m_rampFrames(gain::rampFrames(format.rate))
+    , m_shortFrames(std::size_t(std::max(format.rate, 0)) * kShortMilliseconds / 1000)
+    , m_lowFrames(m_shortFrames / 2)
     , m_lastFrame(std::size_t(std::max(format.bytesPerFrame(), 0)))
     , m_levels(std::size_t(std::max(format.channels, 0)), AudioQueueLevelMeterState { 0, 0 })
 {
@@ -40,18 +49,67 @@ std::vector<char> OutputStream::spareStorage()
     return storage;
 }
 
-void OutputStream::append(BufferTag tag, std::vector<char> samples)
+bool OutputStream::append(BufferTag tag, std::vector<char> samples)
 {
     const std::size_t frames = samples.size() / std::size_t(m_format.bytesPerFrame());
     std::lock_guard lock(m_mutex);
-    m_chunks.push_back({ tag, std::move(samples), frames, 0 });
+    m_framesQueued += frames;
+    if (m_state != State::Running || m_detached || m_framesQueued >= m_shortFrames) {
+        m_chunks.push_back({ tag, std::move(samples), frames, 0 });
+        ++m_tagsHeld;
+        return false;
+    }
+    // Not into one the sink has begun to take: what it took would be kept for as
+    // long as refills kept coming.
+    if (!m_chunks.empty() && m_chunks.back().tag == nullptr && m_chunks.back().taken == 0) {
+        Chunk& last = m_chunks.back();
+        last.samples.insert(last.samples.end(), samples.begin(), samples.end());
+        last.frames += frames;
+        if (m_spare.size() < kSpareStorageKept)
+            m_spare.push_back(std::move(samples));
+    } else {
+        m_chunks.push_back({ nullptr, std::move(samples), frames, 0 });
+    }
+    return true;
+}
+
+bool OutputStream::starved() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_starved;
 }
 
 void OutputStream::start()
 {
-    std::lock_guard lock(m_mutex);
-    if (m_state != State::RampingOut)
-        m_state = State::Running;
+    std::vector<BufferTag> done;
+    Events events;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_state != State::RampingOut)
+            m_state = State::Running;
+        // Buffers enqueued before the start (or held over a pause) go back as
+        // they would have, had they come now.
+        giveBackWhileShort(done);
+        events = m_events;
+    }
+    if (!done.empty() && events.buffersDone)
+        events.buffersDone(std::move(done));
+}
+
+// With the lock held: once a playing stream holds less than half its short bound,
+// every buffer whose samples it holds is given back. Half, so that the buffers a
+// refill leaves waiting are not given back again for each few frames the sink
+// takes (each enqueue wakes the sink), but once the stream has room for a run of
+// refills.
+void OutputStream::giveBackWhileShort(std::vector<BufferTag>& done)
+{
+    if (m_state != State::Running || m_detached || m_tagsHeld == 0 || m_framesQueued >= m_lowFrames)
+        return;
+    for (Chunk& chunk : m_chunks) {
+        if (chunk.tag)
+            done.push_back(std::exchange(chunk.tag, nullptr));
+    }
+    m_tagsHeld = 0;
 }
 
 void OutputStream::pause()
@@ -75,16 +133,7 @@ void OutputStream::stop(bool immediate)
         switch (m_state) {
         case State::Running:
         case State::Draining:
-            if (immediate || (m_chunks.empty() && m_lastFrameHeard)) {
-                // With nothing left to play out, the last frame heard fades out.
-                m_state = State::RampingOut;
-                m_rampTaken = 0;
-            } else if (m_chunks.empty()) {
-                endLocked(done);
-                endedNow = true;
-            } else {
-                m_state = State::Draining;
-            }
+            endedNow = comeToRest(immediate, done);
             break;
         case State::RampingOut:
             break;
@@ -109,17 +158,38 @@ void OutputStream::detach(bool playOut)
     std::lock_guard lock(m_mutex);
     m_detached = true;
     m_events = {};
-    if (m_state == State::Running || m_state == State::Draining) {
-        if (playOut) {
-            m_state = m_chunks.empty() ? State::Ended : State::Draining;
-        } else {
-            m_state = State::RampingOut;
-            m_rampTaken = 0;
-        }
-    } else if (m_state != State::RampingOut) {
-        std::vector<BufferTag> done;
+    std::vector<BufferTag> done; // none are named once detached
+    if (m_state == State::Running || m_state == State::Draining)
+        comeToRest(!playOut, done);
+    else if (m_state != State::RampingOut)
         endLocked(done);
+}
+
+// With the lock held, for a stream that plays: how a stop brings it to rest, over
+// one fade of the ramp's length that starts at full level and never rises again.
+// Immediate: the ramp-out starts now. Otherwise what is left plays out, its last
+// frames fading; with less than a ramp left, the fade could only start partway
+// down (a step, heard as a click), so those frames ramp out from full level and
+// the last one is held to the ramp's end; with nothing left, the last frame heard
+// fades out. A play-out whose fade has begun goes on to its end, even when an
+// immediate stop (a dispose just after a stop) overtakes it: it is silent as soon
+// as a ramp-out would be, and a ramp-out would start the fade again from full
+// level. Answers whether the stream ended now.
+bool OutputStream::comeToRest(bool immediate, std::vector<BufferTag>& done)
+{
+    if (m_state == State::Draining && m_framesQueued < m_rampFrames)
+        return false;
+    if (immediate || (m_framesQueued < m_rampFrames && (!m_chunks.empty() || m_lastFrameHeard))) {
+        m_state = State::RampingOut;
+        m_rampTaken = 0;
+        return false;
     }
+    if (m_chunks.empty()) {
+        endLocked(done);
+        return true;
+    }
+    m_state = State::Draining;
+    return false;
 }
 
 void OutputStream::setVolume(float volume)
@@ -180,21 +250,16 @@ bool OutputStream::isFinished() const
     return m_detached && m_state == State::Ended;
 }
 
-std::size_t OutputStream::framesQueued() const
-{
-    std::size_t frames = 0;
-    for (const Chunk& chunk : m_chunks)
-        frames += chunk.frames - chunk.taken;
-    return frames;
-}
-
 void OutputStream::endLocked(std::vector<BufferTag>& done)
 {
     for (Chunk& chunk : m_chunks) {
-        if (!m_detached)
+        if (chunk.tag && !m_detached)
             done.push_back(chunk.tag);
     }
     m_chunks.clear();
+    m_framesQueued = 0;
+    m_tagsHeld = 0;
+    m_starved = false;
     m_state = State::Ended;
     m_rampTaken = 0;
     m_lastFrameHeard = false;
@@ -210,8 +275,10 @@ std::size_t OutputStream::pull(char* out, std::size_t maxFrames)
     std::size_t written = 0;
     {
         std::lock_guard lock(m_mutex);
-        if (m_state != State::Running && m_state != State::Draining && m_state != State::RampingOut)
+        if (m_state != State::Running && m_state != State::Draining && m_state != State::RampingOut) {
+            m_starved = false;
             return 0;
+        }
         std::size_t limit = maxFrames;
         if (m_state == State::RampingOut)
             limit = std::min(limit, m_rampFrames - m_rampTaken);
@@ -226,18 +293,27 @@ std::size_t OutputStream::pull(char* out, std::size_t maxFrames)
                     n * frameBytes);
                 chunk.taken += n;
                 written += n;
+                m_framesQueued -= n;
             }
             if (chunk.taken == chunk.frames) {
-                if (!m_detached)
-                    done.push_back(chunk.tag);
+                if (chunk.tag) {
+                    --m_tagsHeld;
+                    if (!m_detached)
+                        done.push_back(chunk.tag);
+                }
                 if (m_spare.size() < kSpareStorageKept)
                     m_spare.push_back(std::move(chunk.samples));
                 m_chunks.pop_front();
             }
         }
 
+        // A sink that found less than it asked for waits for the queue to wake it
+        // once there is more; meanwhile the buffers it would wait for go back.
+        m_starved = m_state == State::Running && written < maxFrames;
+        giveBackWhileShort(done);
+
         if (m_state == State::Draining) {
-            applyGain(out, written, framesQueued(), 0);
+            applyGain(out, written, m_framesQueued, 0);
         } else if (m_state == State::RampingOut) {
             applyGain(out, written, 0, m_rampTaken + 1);
         } else {

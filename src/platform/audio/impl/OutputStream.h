@@ -14,6 +14,15 @@ namespace audio {
 // and steers it from its run loop's thread, and tells the sink; the sink pulls when
 // it is asked for sound. Pulling applies the volume and the ramps, measures the
 // levels and gives back the buffers whose samples the output now holds.
+//
+// A buffer's samples are copied in when it is appended, so the buffer itself is
+// not needed after that. While a playing stream holds less than a quarter of a
+// second ahead of its sink, each buffer is given back as soon as its samples are
+// in, rather than once the sink has taken them, and once it holds less than an
+// eighth, so are the buffers it kept waiting: a loop whose buffers hold a few
+// frames each (one pass of a very short sound each) is refilled well ahead of the
+// sink instead of a few frames at a time after the sink ran dry. A long loop's
+// buffers hold more than that, so they come back once played, as they always did.
 class OutputStream {
 public:
     using BufferTag = void*;
@@ -31,7 +40,11 @@ public:
     // Queue side.
     void setEvents(Events events);
     std::vector<char> spareStorage();
-    void append(BufferTag tag, std::vector<char> samples);
+    // True when the buffer is given back at once (the stream plays and holds
+    // little): the queue then calls it back itself, and no event names it.
+    bool append(BufferTag tag, std::vector<char> samples);
+    // The sink last asked for more than the stream had: it waits to be woken.
+    bool starved() const;
     void start();
     void pause();
     // Immediate: ramp out now and drop the rest. Otherwise: play out what is
@@ -65,7 +78,8 @@ private:
         std::size_t taken;
     };
 
-    std::size_t framesQueued() const;
+    void giveBackWhileShort(std::vector<BufferTag>& done);
+    bool comeToRest(bool immediate, std::vector<BufferTag>& done);
     void applyGain(char* out, std::size_t frames, std::size_t fromEnd, std::size_t rampStep);
     void measure(const char* out, std::size_t frames);
     void keepLastFrame(const char* out, std::size_t frames);
@@ -74,11 +88,18 @@ private:
 
     const OutputFormat m_format;
     const std::size_t m_rampFrames;
+    const std::size_t m_shortFrames; // below this, buffers are given back at once
+    const std::size_t m_lowFrames; // below this, the buffers held are given back
     mutable std::mutex m_mutex;
     State m_state = State::Idle;
     bool m_detached = false;
     Events m_events;
+    // A chunk whose buffer was given back has no tag; such chunks next to each
+    // other are one, so a loop of a frame a pass is not a chunk per frame.
     std::deque<Chunk> m_chunks;
+    std::size_t m_framesQueued = 0; // not yet taken, over every chunk
+    std::size_t m_tagsHeld = 0; // chunks whose buffers are not given back yet
+    bool m_starved = false;
     std::vector<std::vector<char>> m_spare;
     float m_volume = 1.0f;
     float m_appliedVolume = 1.0f;

@@ -11,6 +11,8 @@
 //   -> OutputStream::pull copies the samples, with volume and ramps, into pa_stream_begin_write memory
 //   -> the server holds them (about 2 s ahead), and the chunk's buffer is posted to the run loop
 //   -> the queue calls its output callback with the buffer, and the player refills it.
+// While the stream holds less than a quarter of a second, a buffer goes back as soon
+// as it is decoded into its chunk, without waiting for the sink (see OutputStream).
 namespace audio {
 
 // Where one queue's stream is heard. A sink takes the stream's samples at its own

@@ -56,19 +56,20 @@ OSStatus SndFileFrames::begin(SInt64 first, SInt64 total, UInt32& count, UInt32&
     if (first >= total)
         return kAudioFileEndOfFileError;
     frames = std::min<sf_count_t>(wanted, total - first);
-    if (frames == 0 || m_position == first)
-        return noErr;
-    m_position = sf_seek(m_file, first, SEEK_SET) == first ? first : -1;
-    if (m_position == first)
-        return noErr;
-    frames = 0;
-    return kAudioFileInvalidFileError;
+    return noErr;
 }
 
-void SndFileFrames::finish(sf_count_t got, UInt32 frameBytes, UInt32& count, UInt32& bytes,
+bool SndFileFrames::seekTo(SInt64 frame)
+{
+    if (m_position != frame)
+        m_position = sf_seek(m_file, frame, SEEK_SET) == frame ? frame : -1;
+    return m_position == frame;
+}
+
+void SndFileFrames::finish(bool fromFile, sf_count_t got, UInt32 frameBytes, UInt32& count, UInt32& bytes,
     AudioStreamPacketDescription* descriptions)
 {
-    if (m_position >= 0)
+    if (fromFile && m_position >= 0)
         m_position += got;
     count = UInt32(got);
     bytes = count * frameBytes;

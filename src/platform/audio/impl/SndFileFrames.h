@@ -31,12 +31,14 @@ public:
 
     // Starts a read of packets from `first` of a file of `total` frames: count
     // (what is wanted) and bytes come back as nothing read yet, and frames as how
-    // many to read, libsndfile being at `first`. Anything but noErr, or no frames,
-    // is what the read gives back as it is.
-    OSStatus begin(SInt64 first, SInt64 total, UInt32& count, UInt32& bytes, sf_count_t& frames);
-    // Ends a read that gave `got` frames of `frameBytes` each: the counts, the
-    // packets' descriptions, and where libsndfile is now.
-    void finish(sf_count_t got, UInt32 frameBytes, UInt32& count, UInt32& bytes,
+    // many to read. Anything but noErr, or no frames, is what the read gives back
+    // as it is.
+    static OSStatus begin(SInt64 first, SInt64 total, UInt32& count, UInt32& bytes, sf_count_t& frames);
+    // Puts libsndfile at the frame, unless it is there already.
+    bool seekTo(SInt64 frame);
+    // Ends a read that gave `got` frames of `frameBytes` each: the counts and the
+    // packets' descriptions, and where libsndfile is now if it read them.
+    void finish(bool fromFile, sf_count_t got, UInt32 frameBytes, UInt32& count, UInt32& bytes,
         AudioStreamPacketDescription* descriptions);
     // Where libsndfile is is not known (a failed or partial read): the next read seeks.
     void lose() { m_position = -1; }

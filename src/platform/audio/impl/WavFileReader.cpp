@@ -11,6 +11,11 @@ namespace audio {
 
 namespace {
 
+// A sound of at most this much is kept in memory once it was read whole: a loop
+// that short is read again for every pass, which for a sound of one frame is
+// 44,100 reads a second, each a seek and a read of the file.
+constexpr std::size_t kKeptBytes = 64 * 1024;
+
 bool isWavFamily(int format)
 {
     const int major = format & SF_FORMAT_TYPEMASK;
@@ -87,11 +92,18 @@ OSStatus WavFileReader::readPackets(
     SInt64 first, UInt32& count, UInt32& bytes, AudioStreamPacketDescription* descriptions, void* out)
 {
     sf_count_t frames = 0;
-    if (const OSStatus status = m_sound.begin(first, m_info.frames, count, bytes, frames);
+    if (const OSStatus status = SndFileFrames::begin(first, m_info.frames, count, bytes, frames);
         status != noErr || frames == 0)
         return status;
-
     const UInt32 frameBytes = m_format.mBytesPerFrame;
+    if (!m_whole.empty()) {
+        std::memcpy(out, m_whole.data() + std::size_t(first) * frameBytes, std::size_t(frames) * frameBytes);
+        m_sound.finish(false, frames, frameBytes, count, bytes, descriptions);
+        return noErr;
+    }
+    if (!m_sound.seekTo(first))
+        return kAudioFileInvalidFileError;
+
     sf_count_t got = 0;
     if (m_decoded) {
         // The caller's buffer need not be aligned for shorts.
@@ -110,7 +122,11 @@ OSStatus WavFileReader::readPackets(
         m_sound.lose();
         return kAudioFileInvalidFileError;
     }
-    m_sound.finish(got, frameBytes, count, bytes, descriptions);
+    if (first == 0 && got == m_info.frames && std::size_t(got) * frameBytes <= kKeptBytes) {
+        const char* read = static_cast<const char*>(out);
+        m_whole.assign(read, read + std::size_t(got) * frameBytes);
+    }
+    m_sound.finish(true, got, frameBytes, count, bytes, descriptions);
     return noErr;
 }
 

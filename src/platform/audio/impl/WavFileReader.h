@@ -5,6 +5,7 @@
 #include "platform/audio/impl/SndFileFrames.h"
 
 #include <sndfile.h>
+#include <vector>
 
 namespace audio {
 
@@ -31,6 +32,8 @@ private:
     SF_INFO m_info;
     AudioStreamBasicDescription m_format;
     bool m_decoded; // read through libsndfile's decoder, not as raw bytes
+    // A small sound, once read whole: every later read is taken from here.
+    std::vector<char> m_whole;
 };
 
 } // namespace audio

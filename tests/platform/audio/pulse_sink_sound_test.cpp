@@ -87,6 +87,7 @@ protected:
     struct LoopRun {
         double looped = 0;
         double played = 0;
+        double machine = 0; // ms the machine held back the program or the server after the stop
         std::size_t soundAfter = 0;
     };
     void loopedFor(const QString& path, LoopRun& run, const std::function<void()>& meanwhile);
@@ -203,8 +204,10 @@ void PulseSinkTest::loopedFor(const QString& path, LoopRun& run, const std::func
     play(path);
     meanwhile();
     run.played = double(clock.nsecsElapsed()) / 1e9;
+    const HeldBack::Clock::time_point stoppedWhen = HeldBack::Clock::now();
     stopPlayer();
     QTest::qWait(500);
+    run.machine = heldBack->millisecondsAfter(stoppedWhen);
     const std::vector<std::int16_t> recorded = toShorts(recorder->stop());
     const std::size_t start = soundStart(recorded, passes);
     ASSERT_LT(start, recorded.size()) << "the sound was not found";
@@ -376,8 +379,11 @@ TEST_F(PulseSinkTest, AVeryShortLoopRepeatsWithoutGaps)
         ASSERT_NO_FATAL_FAILURE(loopedFor(path, run, [] { QTest::qWait(1200); }));
         EXPECT_GT(run.looped, 1.0) << "the loop broke off after " << run.looped << " s";
         EXPECT_LE(run.soundAfter, 221u) << "sound after the loop, longer than its ramp-out";
-        EXPECT_LT(run.looped, run.played + 0.010)
-            << "heard for " << run.looped << " s, stopped " << run.played << " s after its tap";
+        // What a busy machine held back after the stop is measured, not counted
+        // against the program.
+        EXPECT_LT(run.looped, run.played + 0.010 + run.machine / 1000)
+            << "heard for " << run.looped << " s, stopped " << run.played << " s after its tap, the machine "
+            << "holding back " << run.machine << " ms";
         audio::waitUntilOutputIdle(5000);
     }
 }

@@ -14,6 +14,10 @@ namespace audio {
 // and steers it from its run loop's thread, and tells the sink; the sink pulls when
 // it is asked for sound. Pulling applies the volume and the ramps, measures the
 // levels and gives back the buffers whose samples the output now holds.
+//
+// A mix (OutputMix) is a stream too: it sums several queues' streams into one,
+// which a sink pulls as it pulls a single queue's, so the sink-side calls are
+// virtual.
 class OutputStream {
 public:
     using BufferTag = void*;
@@ -25,6 +29,9 @@ public:
     };
 
     explicit OutputStream(const OutputFormat& format);
+    virtual ~OutputStream() = default;
+    OutputStream(const OutputStream&) = delete;
+    OutputStream& operator=(const OutputStream&) = delete;
 
     const OutputFormat& format() const { return m_format; }
 
@@ -43,17 +50,22 @@ public:
     // Moves the volume to `volume` over `frames` frames on an equal-power curve,
     // the frames counted from the next one pulled, which is the curve's frame
     // `offset` (a sink that rewrote what it held has played the curve so far).
-    void glideVolume(float volume, std::size_t frames, std::size_t offset);
-    float appliedVolume() const;
+    virtual void glideVolume(float volume, std::size_t frames, std::size_t offset);
+    virtual float appliedVolume() const;
     void setMetering(bool on);
     bool metering() const;
     std::vector<AudioQueueLevelMeterState> levels() const;
 
     // Sink side.
     // Takes up to maxFrames frames into out; 0 when paused, stopped or empty.
-    std::size_t pull(char* out, std::size_t maxFrames);
-    bool isPlaying() const; // started, not paused, not ended
-    bool isFinished() const; // detached and ended: the sink may go
+    virtual std::size_t pull(char* out, std::size_t maxFrames);
+    virtual bool isPlaying() const; // started, not paused, not ended
+    virtual bool isFinished() const; // detached and ended: the sink may go
+    // The sink drops the last `frames` frames it pulled, which were not heard yet,
+    // and pulls them again, as they are now (a mix whose sounds changed). Gives how
+    // many of them it can give again, from the end: a queue's stream has handed its
+    // buffers back, so none.
+    virtual std::size_t rewind(std::size_t /*frames*/) { return 0; }
 
 private:
     enum class State { Idle, Running, Paused, Draining, RampingOut, Ended };

@@ -572,6 +572,58 @@ void PipeWireSink::glide(float volume, std::size_t frames)
     m_stream->glideVolume(volume, frames, std::size_t(end - start));
 }
 
+// What the sink holds is rendered again as the stream gives it now (a mix that
+// gained, lost or re-levelled a sound), from what the graph takes next, and
+// written over the held frames a block at a time, each made outside the ring's
+// lock as a glide's curve is. A margin would have to be a whole quantum (46 ms) to
+// keep a cycle that comes while the first block is made from taking old frames:
+// too late for a level change, so there is none; such a cycle (the first block
+// takes about a millisecond) plays that quantum as it was.
+void PipeWireSink::rewrite()
+{
+    PipeWireLoop::Lock lock;
+    if (m_state != State::Stream || !m_heardAnything)
+        return;
+    std::int64_t end = 0;
+    std::int64_t from = 0;
+    {
+        std::lock_guard ring(m_ringMutex);
+        end = m_write;
+        from = m_read;
+    }
+    const auto back = std::int64_t(m_stream->rewind(std::size_t(end - from)));
+    if (back == 0)
+        return;
+    const std::int64_t start = end - back;
+    constexpr std::size_t kBlockFrames = 4096;
+    if (m_scratch.size() < kBlockFrames * m_frameBytes)
+        m_scratch.resize(kBlockFrames * m_frameBytes);
+    const std::int64_t capacity = std::int64_t(m_ring.size() / m_frameBytes);
+    std::int64_t written = start;
+    while (written < end) {
+        const std::size_t frames = m_stream->pull(
+            m_scratch.data(), std::min<std::size_t>(kBlockFrames, std::size_t(end - written)));
+        if (frames == 0)
+            break;
+        std::lock_guard ring(m_ringMutex);
+        // What the graph took meanwhile was heard as it was.
+        for (std::int64_t frame = std::max(m_read, written); frame < written + std::int64_t(frames);) {
+            const std::int64_t at = frame % capacity;
+            const std::int64_t n = std::min(written + std::int64_t(frames) - frame, capacity - at);
+            std::memcpy(m_ring.data() + std::size_t(at) * m_frameBytes,
+                m_scratch.data() + std::size_t(frame - written) * m_frameBytes,
+                std::size_t(n) * m_frameBytes);
+            frame += n;
+        }
+        written += std::int64_t(frames);
+    }
+    {
+        std::lock_guard ring(m_ringMutex);
+        m_write = std::max(m_read, written);
+    }
+    refill();
+}
+
 // A stream that is finished goes: at once when the server never heard it, or
 // once the server has played what the sink holds.
 void PipeWireSink::finishIfDone()

@@ -32,6 +32,10 @@ constexpr std::int64_t kHistoryMilliseconds = kServerBufferMilliseconds + 500;
 // A cut-off overwrites the server's buffer from this far past its read position,
 // so that the write lands before the device reaches it.
 constexpr std::int64_t kCutMarginMicroseconds = 2000;
+// What a mix renders again begins this much further on, so that its first block is
+// written before the server reaches it, even on a slow machine (a sound that joins
+// is then heard from its first frame).
+constexpr std::int64_t kRewriteMarginMicroseconds = 5000;
 // Silence written after a cut-off's ramp, before the server runs dry.
 constexpr std::int64_t kSilenceMilliseconds = 10;
 // How long the first sound waits for a connection still being made, rather than
@@ -177,6 +181,7 @@ void ServerSink::dropStream()
     m_finishing = Finishing::No;
     m_awaitingTiming = false;
     m_cutWanted = false;
+    m_rewriteWanted = false;
     if (m_glideWanted) {
         m_stream->glideVolume(m_glideWanted->to, m_glideWanted->frames, 0);
         m_glideWanted.reset();
@@ -364,6 +369,19 @@ void ServerSink::glide(float volume, std::size_t frames)
     askWhereTheServerReads();
 }
 
+// What the server holds is rendered again from just past its read position, as
+// the stream gives it now (a mix that gained, lost or re-levelled a sound).
+void ServerSink::rewrite()
+{
+    OutputLoop::Lock lock;
+    if (m_state == State::Clock)
+        return m_clockSink->rewrite();
+    if (m_state != State::Streaming || !m_heardAnything)
+        return; // nothing held: the change is in the next write
+    m_rewriteWanted = true;
+    askWhereTheServerReads();
+}
+
 void ServerSink::onTiming(pa_stream* stream, int success, void* self)
 {
     auto* sink = static_cast<ServerSink*>(self);
@@ -371,6 +389,7 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
     sink->m_awaitingTiming = false;
     const bool cut = std::exchange(sink->m_cutWanted, false);
     const std::optional<Glide> glide = std::exchange(sink->m_glideWanted, std::nullopt);
+    const bool rewrite = std::exchange(sink->m_rewriteWanted, false);
     const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
     if (timing && !timing->read_index_corrupt) {
         // The server's read position has moved on since the answer was made. What
@@ -393,6 +412,21 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
             sink->writeCutOff(safeIndex());
         else if (glide)
             sink->rewriteGlide(safeIndex(), *glide, safeIndex);
+        // What the device has taken already is played as it was, without a
+        // rewind (a sink that cannot take back what it was given): what is
+        // rendered again begins past it, so that a sound that joins a mix is heard
+        // from its first frame.
+        const auto pastTheDevice = [&] {
+            const auto device
+                = std::min<std::int64_t>(std::int64_t(timing->sink_usec), kDeviceMilliseconds * 1000);
+            return safeIndex() + bytesFor(device + kRewriteMarginMicroseconds);
+        };
+        // Only what the server has truly read since is heard as it was: the
+        // margins keep a joining sound's first frames out of its reach.
+        const auto readNow
+            = [&] { return timing->read_index + bytesFor(std::int64_t(pa_timeval_age(&timing->timestamp))); };
+        if (rewrite && !cut)
+            sink->rewriteHeld(pastTheDevice(), readNow);
     } else if (cut) {
         // Without the position the whole buffer is given up: silence at once.
         PulseOperation(pa_stream_flush(stream, nullptr, nullptr)); // not waited for
@@ -454,6 +488,51 @@ void ServerSink::rewriteGlide(
         m_stream->glideVolume(glide.to, glide.frames, held);
     else
         m_stream->glideVolume(glide.to, glide.frames, 0);
+}
+
+// Overwrites what the server holds from the index on with what the stream gives
+// again for it, a block at a time, so that the first is written at once. The
+// frames of the first block that the server has read (readNow) by the time it is
+// made are heard as they were.
+void ServerSink::rewriteHeld(std::int64_t index, const std::function<std::int64_t()>& readNow)
+{
+    index = m_history.keptFrom(index);
+    const std::int64_t held = (m_history.writeIndex() - index) / std::int64_t(m_frameBytes);
+    if (held <= 0)
+        return;
+    const std::size_t back = m_stream->rewind(std::size_t(held));
+    if (back == 0)
+        return;
+    std::int64_t at = m_history.writeIndex() - std::int64_t(back * m_frameBytes);
+    const std::int64_t end = m_history.writeIndex();
+    constexpr std::size_t kBlockFrames = 4096;
+    if (m_scratch.size() < kBlockFrames * m_frameBytes)
+        m_scratch.resize(kBlockFrames * m_frameBytes);
+    bool first = true;
+    while (at < end) {
+        const std::size_t wanted = std::min<std::size_t>(kBlockFrames, std::size_t(end - at) / m_frameBytes);
+        const std::size_t frames = m_stream->pull(m_scratch.data(), wanted);
+        if (frames == 0)
+            break;
+        const auto bytes = std::int64_t(frames * m_frameBytes);
+        std::int64_t skip = 0;
+        if (first) {
+            skip = std::clamp<std::int64_t>(readNow() - at, 0, bytes);
+            skip -= skip % std::int64_t(m_frameBytes);
+            first = false;
+        }
+        if (skip < bytes
+            && pa_stream_write(m_server.get(), m_scratch.data() + skip, std::size_t(bytes - skip), nullptr,
+                   at + skip, PA_SEEK_ABSOLUTE)
+                < 0)
+            break;
+        if (skip < bytes)
+            m_history.keepAt(at + skip, m_scratch.data() + skip, std::size_t(bytes - skip));
+        at += bytes;
+    }
+    // Writing goes on from there: what the server still holds past it (when the
+    // stream gave less) is written over as the stream gives more.
+    m_history.endAt(at);
 }
 
 void ServerSink::onDrained(pa_stream*, int, void* self)

@@ -2,10 +2,12 @@
 // output are summed into one stream, each sound looping sample for sample from its
 // own start at its own level. A level change glides in the sum, a removed sound
 // ramps out while the others play on, and loud sounds together are limited, never
-// wrapped or clipped.
+// wrapped or clipped. A sink that rewrote what it held too late for its first
+// frames hears a sound that joins from its first frame all the same, later.
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioQueue.h"
 #include "platform/audio/impl/Gain.h"
+#include "platform/audio/impl/OutputMix.h"
 #include "platform/foundation/URL.h"
 #include "support/AudioCapture.h"
 #include "system/player/AudioPlayer.h"
@@ -343,6 +345,72 @@ TEST_F(OutputMixTest, LoudSoundsTogetherAreLimitedNeverWrappedOrClipped)
         }
     }
     EXPECT_GE(loudest, 32000.0) << "the limited peaks are not brought up to full scale";
+}
+
+// A queue's stream of 16-bit stereo frames, the same value on both channels.
+std::shared_ptr<audio::OutputStream> streamOf(
+    std::size_t frames, const std::function<std::int16_t(std::size_t)>& value)
+{
+    const audio::OutputFormat format { kRate, kChannels, audio::SampleType::Int16 };
+    auto stream = std::make_shared<audio::OutputStream>(format);
+    std::vector<char> bytes(frames * kChannels * sizeof(std::int16_t));
+    auto* samples = reinterpret_cast<std::int16_t*>(bytes.data());
+    for (std::size_t i = 0; i < frames * kChannels; ++i)
+        samples[i] = value(i / kChannels);
+    stream->append(nullptr, std::move(bytes));
+    stream->start();
+    return stream;
+}
+
+// The first channel of the next `frames` frames the mix gives.
+std::vector<std::int16_t> pullFrames(audio::OutputMix& mix, std::size_t frames)
+{
+    std::vector<std::int16_t> out(frames * kChannels);
+    std::size_t done = 0;
+    while (done < frames) {
+        const std::size_t got
+            = mix.pull(reinterpret_cast<char*>(out.data() + done * kChannels), frames - done);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    std::vector<std::int16_t> first;
+    for (std::size_t i = 0; i < done; ++i)
+        first.push_back(out[i * kChannels]);
+    return first;
+}
+
+// The sink rewinds to what the graph takes next (frame 1000) for a sound that
+// joins, and renders a first block of 200 frames; the graph takes frames from
+// 1000 on before that block is in, as they were, up to within the block or past
+// it. The change is postponed to where the graph got to, and the sound is heard
+// from there from its first frame on, not from as far into it as the graph took.
+TEST(OutputMixRewriteTest, ASoundThatJoinsAfterTheGraphTookOldFramesIsHeardFromItsFirstFrame)
+{
+    for (const std::int64_t graphAt : { 1150, 1300 }) {
+        SCOPED_TRACE(graphAt);
+        audio::OutputMix mix(streamOf(20000, [](std::size_t) { return std::int16_t(100); }));
+        ASSERT_EQ(pullFrames(mix, 2000).size(), 2000u);
+        ASSERT_TRUE(mix.add(streamOf(5000, [](std::size_t i) { return std::int16_t(i + 1); })));
+        ASSERT_EQ(mix.rewind(1000), 1000u);
+        const std::vector<std::int16_t> block = pullFrames(mix, 200);
+        ASSERT_EQ(block.size(), 200u);
+        EXPECT_EQ(block[0], 101) << "the sound does not join where the rewind went";
+
+        mix.postpone(std::size_t(graphAt - 1000));
+        const std::int64_t pulled = 1200;
+        if (graphAt <= pulled) {
+            ASSERT_EQ(mix.rewind(std::size_t(pulled - graphAt)), std::size_t(pulled - graphAt));
+        } else {
+            // Brought up to the graph: what lies before it is the mix as it was.
+            for (const std::int16_t value : pullFrames(mix, std::size_t(graphAt - pulled)))
+                ASSERT_EQ(value, 100);
+        }
+        const std::vector<std::int16_t> heard = pullFrames(mix, 1000);
+        ASSERT_EQ(heard.size(), 1000u);
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            ASSERT_EQ(heard[i], 100 + std::int16_t(i + 1)) << "frame " << (graphAt + std::int64_t(i));
+    }
 }
 
 } // namespace

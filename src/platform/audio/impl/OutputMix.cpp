@@ -524,7 +524,37 @@ std::size_t OutputMix::rewind(std::size_t frames)
             input->cutAt = std::max(m_position, input->cutAt - earlier);
     }
     applyPending(m_position);
+    m_rewoundTo = m_position;
     return back;
+}
+
+// The sink handed on the frames from the last rewind's point as they were before
+// it: all that the rewind changed from there moves later by as much, to where the
+// sink goes on. A sound that began there keeps its frames, moved with its start,
+// so that it is heard from its first; a glide or a cut begins later. (The
+// limiter's gains over the frames passed were made with the change; they differ
+// from those heard only where the sum passed full scale.)
+void OutputMix::postpone(std::size_t frames)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_mixing || frames == 0)
+        return;
+    const auto later = std::int64_t(frames);
+    for (const std::unique_ptr<Input>& input : m_inputs) {
+        if (input->joinPending)
+            continue;
+        if (input->begin >= m_rewoundTo) {
+            input->begin += later;
+            input->end += later;
+            if (input->unityFrom >= m_rewoundTo)
+                input->unityFrom += later;
+        }
+        if (input->glideAt >= m_rewoundTo)
+            input->glideAt += later;
+        if (input->cutApplied && input->cutAt >= m_rewoundTo)
+            input->cutAt += later;
+    }
+    m_rewoundTo += later;
 }
 
 } // namespace audio

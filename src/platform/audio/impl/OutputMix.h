@@ -54,6 +54,7 @@ public:
     void glideVolume(float volume, std::size_t frames, std::size_t offset) override;
     float appliedVolume() const override;
     std::size_t rewind(std::size_t frames) override;
+    void postpone(std::size_t frames) override;
 
 private:
     struct Input;
@@ -77,6 +78,7 @@ private:
     std::vector<std::unique_ptr<Input>> m_inputs;
     bool m_mixing = false;
     std::int64_t m_position = 0; // frames handed to the sink
+    std::int64_t m_rewoundTo = 0; // where the last rewind went back to
     std::vector<double> m_sum; // one block and the lookahead, interleaved
     std::vector<float> m_peakGain; // per frame of m_sum
     std::vector<float> m_gains; // the limiter's gain per frame, a ring of m_capacity

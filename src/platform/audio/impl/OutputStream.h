@@ -66,6 +66,12 @@ public:
     // many of them it can give again, from the end: a queue's stream has handed its
     // buffers back, so none.
     virtual std::size_t rewind(std::size_t /*frames*/) { return 0; }
+    // After a rewind whose first frames the sink could not take back in time (it
+    // handed them on as they were before the rewind), what the rewind changed from
+    // its point (a sound that joins, a level, a cut) begins `frames` frames later,
+    // where the sink goes on from, so that none of it is lost. A queue's stream
+    // never rewinds: nothing to move.
+    virtual void postpone(std::size_t /*frames*/) { }
 
 private:
     enum class State { Idle, Running, Paused, Draining, RampingOut, Ended };

@@ -413,4 +413,25 @@ TEST(OutputMixRewriteTest, ASoundThatJoinsAfterTheGraphTookOldFramesIsHeardFromI
     }
 }
 
+// The sink pulled once more between a level change and its rewrite (a queue's
+// refill), so the change was made at the end of what it holds; the rewrite goes
+// back to what plays next, and the change is heard from there, not two seconds on.
+TEST(OutputMixRewriteTest, AChangeMadeAtAPullJustBeforeTheRewriteIsHeardWhereTheRewriteGoesBack)
+{
+    auto joining = streamOf(20000, [](std::size_t) { return std::int16_t(200); });
+    audio::OutputMix mix(streamOf(20000, [](std::size_t) { return std::int16_t(100); }));
+    ASSERT_EQ(pullFrames(mix, 2000).size(), 2000u);
+    ASSERT_TRUE(mix.add(joining));
+    ASSERT_EQ(mix.rewind(1000), 1000u);
+    ASSERT_EQ(pullFrames(mix, 2000).size(), 2000u); // held up to 3000
+
+    mix.setLevel(joining.get(), 0.0f, 0);
+    ASSERT_EQ(pullFrames(mix, 100).size(), 100u); // the refill: up to 3100
+    ASSERT_EQ(mix.rewind(1600), 1600u); // what plays next is 1500
+    const std::vector<std::int16_t> heard = pullFrames(mix, 1600);
+    ASSERT_EQ(heard.size(), 1600u);
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        ASSERT_EQ(heard[i], 100) << "frame " << (1500 + i);
+}
+
 } // namespace

@@ -523,6 +523,16 @@ std::size_t OutputMix::rewind(std::size_t frames)
         if (input->cutApplied)
             input->cutAt = std::max(m_position, input->cutAt - earlier);
     }
+    // Likewise a level or a cut that a pull made past this point (the sink pulled
+    // once more between the change and its rewrite) was not heard yet: it is made
+    // here, not as far on as the sink held.
+    for (const std::unique_ptr<Input>& input : m_inputs) {
+        if (input->joinPending)
+            continue;
+        input->glideAt = std::min(input->glideAt, m_position);
+        if (input->cutApplied)
+            input->cutAt = std::min(input->cutAt, m_position);
+    }
     applyPending(m_position);
     m_rewoundTo = m_position;
     return back;

@@ -1,6 +1,8 @@
 #include "system/player/AudioPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -123,6 +125,70 @@ void AudioPlayer::resume()
     AudioQueueStart(m_queueObject, nullptr);
 }
 
+namespace {
+
+// An added step beside the file's read: where the read reached the end of the
+// file with room left in the buffer, the loop goes on from the file's start into
+// that room, pass after pass, as it would in the next buffer. Only where packets
+// need no descriptions (each is a frame of one size, as uncompressed sound is):
+// those are laid end to end. A loop of a few frames then fills a buffer as a long
+// one does, instead of asking the run loop for a callback for every pass, which
+// a busy machine cannot answer 44,100 times a second (the loop broke off there).
+void fillWithFurtherPasses(
+    AudioPlayer* player, AudioQueueBufferRef buffer, UInt32& numPackets, UInt32& numBytes)
+{
+    if (player->packetDescriptions() || numPackets == 0)
+        return;
+    // Each packet is as long as those read so far: never more than the buffer holds.
+    const UInt32 packetBytes = numBytes / numPackets;
+    if (packetBytes == 0 || numBytes % numPackets != 0)
+        return;
+    const UInt32 most = std::min(player->numPacketsToRead(), buffer->mAudioDataBytesCapacity / packetBytes);
+    auto* data = static_cast<char*>(buffer->mAudioData);
+    UInt32 passFrom = 0; // where in the buffer a read from the file's start began
+    bool fromStart = false;
+    bool rewound = false;
+    while (numPackets < most) {
+        UInt32 bytes = 0;
+        UInt32 packets = most - numPackets;
+        AudioFileReadPackets(player->audioFileID(), false, &bytes, nullptr, player->startingPacketNumber(),
+            &packets, data + numBytes);
+        if (packets == 0) {
+            // The end: once more from the start, but never round and round a file
+            // that gives nothing from there.
+            if (rewound || player->startingPacketNumber() == 0)
+                return;
+            if (fromStart) {
+                // A whole pass is in the buffer already: the rest is copies of it,
+                // and the file goes on from where the last copy ends.
+                const UInt32 pass = numBytes - passFrom;
+                const UInt32 passPackets = pass / packetBytes;
+                while (numPackets < most) {
+                    const UInt32 take = std::min(passPackets, most - numPackets);
+                    std::memcpy(data + numBytes, data + passFrom, std::size_t(take) * packetBytes);
+                    numBytes += take * packetBytes;
+                    numPackets += take;
+                    player->setStartingPacketNumber(take == passPackets ? 0 : take);
+                }
+                if (player->startingPacketNumber() == 0)
+                    player->setStartingPacketNumber(SInt64(passPackets)); // at the end: rewinds next time
+                return;
+            }
+            player->setStartingPacketNumber(0);
+            passFrom = numBytes;
+            fromStart = true;
+            rewound = true;
+            continue;
+        }
+        rewound = false;
+        numPackets += packets;
+        numBytes += bytes;
+        player->incrementStartingPacketNumberBy(packets);
+    }
+}
+
+} // namespace
+
 void playbackCallback(void* userData, AudioQueueRef queue, AudioQueueBufferRef buffer)
 {
     auto* player = static_cast<AudioPlayer*>(userData);
@@ -141,10 +207,11 @@ void playbackCallback(void* userData, AudioQueueRef queue, AudioQueueBufferRef b
         player->startingPacketNumber(), &numPackets, buffer->mAudioData);
 
     if (numPackets > 0) {
+        player->incrementStartingPacketNumberBy(numPackets);
+        fillWithFurtherPasses(player, buffer, numPackets, numBytes);
         buffer->mAudioDataByteSize = numBytes;
         AudioQueueEnqueueBuffer(
             queue, buffer, player->packetDescriptions() ? numPackets : 0, player->packetDescriptions());
-        player->incrementStartingPacketNumberBy(numPackets);
         return;
     }
     // The end of the file. A read from the first packet that finds nothing (an empty

@@ -226,9 +226,9 @@ TEST_F(AudioPlayerTest, FileShorterThanOneReadRepeatsBackToBack)
 }
 
 // In real time, the capture keeps up with a short loop, down to a sound of one
-// frame, whose three buffers hold a frame each: buffers go back to be refilled
-// while the stream still holds plenty, and what is recorded is the loop, pass
-// after pass, every sample as in the file, for as long as it played.
+// frame: each buffer holds as many passes as it has room for, and what is
+// recorded is the loop, pass after pass, every sample as in the file, for as long
+// as it played.
 TEST_F(AudioPlayerTest, AShortLoopIsCapturedWholeInRealTime)
 {
     constexpr std::size_t lengths[] = { 1, 2, 3, 7, 64, 882 };
@@ -244,10 +244,20 @@ TEST_F(AudioPlayerTest, AShortLoopIsCapturedWholeInRealTime)
         ASSERT_EQ(player->initWithURL(url.get()), player.get());
         player->play();
         ASSERT_TRUE(QTest::qWaitFor([] { return audio::capturedFrames() > 0; }, 2000));
+        // The capture takes a clock period's worth at a time (a quarter of a second
+        // once the queue's buffers hold that much): the window runs from one such
+        // step to the first after 1.5 s, so that it counts what was taken, not where
+        // in a period it happened to be read.
+        const auto nextStep = [] {
+            const std::int64_t now = audio::capturedFrames();
+            return QTest::qWaitFor([now] { return audio::capturedFrames() != now; }, 2000);
+        };
+        ASSERT_TRUE(nextStep());
         QElapsedTimer clock;
         clock.start();
         const std::int64_t first = audio::capturedFrames();
         QTest::qWait(1500);
+        ASSERT_TRUE(nextStep());
         const std::int64_t taken = audio::capturedFrames() - first;
         const double seconds = double(clock.elapsed()) / 1000.0;
         player->stop();

@@ -383,20 +383,14 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
         // A write takes about as long to reach the server as the question did: on a
         // busy machine, where the server is slow to answer, the cut lands that much
         // further on, so that the device has not passed it meanwhile (which would
-        // leave the sound cut off without its ramp, a click). The answer's age is
-        // how long ago the server made it; the rest of the round trip is how long
-        // the question took to get there, which is what a write takes too. That
-        // transit is added to the age as it grows, so that a write made later (a
-        // glide's curve is made first) still lands past where the server then
-        // reads. Where the clocks make the age the longer, the whole round trip is
-        // the transit.
+        // leave the sound cut off without its ramp, a click). The age is taken as
+        // it grows, so that a write made later (a glide's curve is made first)
+        // still lands past where the server then reads.
         const std::int64_t roundTrip = std::int64_t(pa_rtclock_now() - sink->m_timingAskedAt);
         const auto age = [&] { return std::int64_t(pa_timeval_age(&timing->timestamp)); };
-        const std::int64_t answerAge = age();
-        const std::int64_t transit = answerAge < roundTrip ? roundTrip - answerAge : roundTrip;
         const auto readNow = [&] { return timing->read_index + bytesFor(age()); };
         const auto safeIndex
-            = [&] { return timing->read_index + bytesFor(age() + transit + kCutMarginMicroseconds); };
+            = [&] { return timing->read_index + bytesFor(age() + roundTrip + kCutMarginMicroseconds); };
         if (cut)
             sink->writeCutOff(safeIndex(), readNow());
         else if (glide)

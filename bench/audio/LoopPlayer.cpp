@@ -1,15 +1,19 @@
 // The program's looping player alone, with no window: plays one file through
-// AudioPlayer on the event loop, into the sound server, as a tapped row does. The
-// sound benchmark runs it as a process of its own and reads its CPU time and
-// context switches from /proc.
+// AudioPlayer on the event loop, into the sound server, as a tapped row does; or
+// several at once as the mix plays them, each a player whose queue joins the first
+// one's output. The sound benchmark runs it as a process of its own and reads its
+// CPU time and context switches from /proc.
 //
-//   loop_player FILE [--play]
+//   loop_player FILE [MORE...] [--play]
 //
-// --play starts the loop at once. Lines on standard input: "play" makes a new player
-// and plays the file (a tap), "stop" stops and lets go of the player (Stop/Pause);
-// each is answered on standard output with "tap NS" or "stop NS", the
-// CLOCK_MONOTONIC time in nanoseconds taken just before the call, so that the moment
-// can be found in a recording of the server. End of input ends the program.
+// --play starts the loop at once (every file, as one mix). Lines on standard input:
+// "play" makes a new player and plays the first file (a tap), "stop" stops and lets
+// go of every player (Stop/Pause); "add" adds the next file to what plays, as the
+// mix adds a sound, and "drop" takes the last added out again. Each is answered on
+// standard output with "tap NS", "stop NS", "add NS" or "drop NS", the
+// CLOCK_MONOTONIC time in nanoseconds taken just before the call, so that the
+// moment can be found in a recording of the server. End of input ends the program.
+#include "platform/audio/AudioOutput.h"
 #include "platform/foundation/URL.h"
 #include "system/player/AudioPlayer.h"
 
@@ -20,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -32,28 +37,48 @@ long long monotonicNanoseconds()
 
 class LoopPlayer {
 public:
-    explicit LoopPlayer(const QString& path)
-        : m_url(NSURL::fileURLWithPath(path))
+    explicit LoopPlayer(const QStringList& paths)
     {
+        for (const QString& path : paths)
+            m_urls.push_back(NSURL::fileURLWithPath(path));
     }
 
     void tap()
     {
-        std::printf("tap %lld\n", monotonicNanoseconds());
-        std::fflush(stdout);
-        m_player.reset();
-        m_player = std::make_unique<AudioPlayer>();
-        if (m_player->initWithURL(m_url.get()))
-            m_player->play();
+        stamp("tap");
+        m_players.clear();
+        start(0);
+    }
+
+    // Every file at once, as a mix.
+    void playAll()
+    {
+        for (std::size_t i = 0; i < m_urls.size(); ++i)
+            start(i);
     }
 
     void stop()
     {
-        std::printf("stop %lld\n", monotonicNanoseconds());
-        std::fflush(stdout);
-        if (m_player)
-            m_player->stop();
-        m_player.reset();
+        stamp("stop");
+        for (const std::unique_ptr<AudioPlayer>& player : m_players)
+            player->stop();
+        m_players.clear();
+    }
+
+    void add()
+    {
+        stamp("add");
+        if (!m_players.empty() && m_players.size() < m_urls.size())
+            start(m_players.size());
+    }
+
+    void drop()
+    {
+        stamp("drop");
+        if (m_players.size() > 1) {
+            m_players.back()->stop();
+            m_players.pop_back();
+        }
     }
 
     // One read of standard input; false at its end.
@@ -71,13 +96,35 @@ public:
                 tap();
             else if (line == "stop")
                 stop();
+            else if (line == "add")
+                add();
+            else if (line == "drop")
+                drop();
         }
         return true;
     }
 
 private:
-    std::shared_ptr<NSURL> m_url;
-    std::unique_ptr<AudioPlayer> m_player;
+    static void stamp(const char* what)
+    {
+        std::printf("%s %lld\n", what, monotonicNanoseconds());
+        std::fflush(stdout);
+    }
+
+    // The file's player, joining the first player's output as a mix's sound does.
+    void start(std::size_t file)
+    {
+        auto player = std::make_unique<AudioPlayer>();
+        if (!player->initWithURL(m_urls[file].get()))
+            return;
+        if (!m_players.empty())
+            audio::joinOutput(player->queueObject(), m_players.front()->queueObject());
+        player->play();
+        m_players.push_back(std::move(player));
+    }
+
+    std::vector<std::shared_ptr<NSURL>> m_urls;
+    std::vector<std::unique_ptr<AudioPlayer>> m_players;
     std::string m_pending;
 };
 
@@ -87,11 +134,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: loop_player FILE [--play]\n");
+    QStringList files = arguments.mid(1);
+    files.removeAll(QStringLiteral("--play"));
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "usage: loop_player FILE [MORE...] [--play]\n");
         return 2;
     }
-    LoopPlayer player(arguments.at(1));
+    LoopPlayer player(files);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         if (!player.readCommands()) {
@@ -101,6 +150,6 @@ int main(int argc, char** argv)
         }
     });
     if (arguments.contains(QStringLiteral("--play")))
-        player.tap();
+        player.playAll();
     return app.exec();
 }

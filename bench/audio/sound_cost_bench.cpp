@@ -7,7 +7,10 @@
 // from /proc. Then, from the server's monitor recorded (parec, or on PipeWire a
 // capture stream of its own), the time from a tap to the first sound and from a
 // stop to silence, on CLOCK_MONOTONIC, the clock the player stamps its taps and
-// stops with. Every figure printed is measured in this run.
+// stops with. Then a mix of four WAV loops (one stream, summed by the program)
+// against the first of them alone, and the time from adding a sound to a playing
+// mix to its first sound, and from taking it out to silence. Every figure printed
+// is measured in this run.
 //
 //   sound_cost_bench [--window=S] [--warmup=S] [--rounds=N] [--play=S]
 //                    [--server=pulseaudio|pipewire] [--recorder-latency-ms=N]
@@ -557,6 +560,113 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
     return latencies;
 }
 
+// A sound added to a mix that plays, `rounds` times, while the monitor is
+// recorded: the mix's first sound is silent, so the first sound heard after an
+// "add" is the added one's; after a "drop" the last one heard ends its ramp-out.
+struct JoinLatencies {
+    std::vector<double> addToSound; // ms
+    std::vector<double> dropToSilence;
+    double pieceMs = 0;
+    double spreadMs = 0;
+    bool oneStream = true; // the mix was one stream on the server
+};
+
+std::optional<JoinLatencies> measureJoin(const QString& loopPlayer, const QString& silent, const QString& wav,
+    const testaudio::PulseServer& server, int rounds, int recorderLatency)
+{
+    const bool graph = server.kind() == testaudio::SoundServer::PipeWire;
+    std::optional<StampedRecorder> parec;
+    std::optional<GraphRecorder> native;
+    if (graph)
+        native.emplace(kRate, 2, false);
+    else
+        parec.emplace(server.address(), recorderLatency);
+    auto ready = [&] { return graph ? native->linked() : parec->flowing(); };
+    for (int i = 0; i < 500 && !ready(); ++i)
+        QThread::msleep(10);
+    if (!ready()) {
+        std::fprintf(stderr, "the monitor %s\n", graph ? "was not linked" : "sent nothing");
+        return std::nullopt;
+    }
+    QProcess player;
+    player.setProcessEnvironment(playerEnvironment(server));
+    player.start(loopPlayer, { silent, wav });
+    if (!player.waitForStarted(5000))
+        return std::nullopt;
+    auto command = [&player](const char* line) -> long long {
+        player.write(line);
+        player.waitForBytesWritten(1000);
+        while (!player.canReadLine() && player.waitForReadyRead(3000)) { }
+        const QList<QByteArray> words = player.readLine().trimmed().split(' ');
+        return words.size() == 2 ? words[1].toLongLong() : 0;
+    };
+    // The silent sound plays alone first, long enough that the server holds its
+    // whole buffer of it.
+    command("play\n");
+    QThread::msleep(2500);
+    std::vector<std::pair<long long, long long>> moments; // add, drop
+    JoinLatencies latencies;
+    for (int round = 0; round < rounds; ++round) {
+        const long long add = command("add\n");
+        QThread::msleep(700);
+        if (serverStreams(server) != 1)
+            latencies.oneStream = false;
+        const long long drop = command("drop\n");
+        QThread::msleep(600);
+        moments.emplace_back(add, drop);
+    }
+    end(player);
+    QThread::msleep(300);
+    if (graph)
+        native->stop();
+    else
+        parec->stop();
+    if (graph ? native->pieces.empty() : parec->pieces.empty())
+        return std::nullopt;
+    const Recording recording = graph ? fromGraph(*native) : fromParec(*parec);
+    latencies.pieceMs = recording.pieceMs;
+    latencies.spreadMs = recording.spreadMs;
+    const std::int64_t frames = std::int64_t(recording.sounding.size());
+    auto frameAt = [&](long long ns) {
+        std::int64_t low = 0, high = frames;
+        while (low < high) {
+            const std::int64_t mid = (low + high) / 2;
+            if (recording.timeOf(mid) < double(ns))
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        return low;
+    };
+    auto msAfter
+        = [&](std::int64_t frame, long long ns) { return (recording.timeOf(frame) - double(ns)) * 1e-6; };
+    auto sounding = [&](std::int64_t frame) { return recording.sounding[std::size_t(frame)]; };
+    const long long ms = 1000000;
+    for (const auto& [add, drop] : moments) {
+        if (!add || !drop)
+            return std::nullopt;
+        recording.anchor(add - 300 * ms, drop + 400 * ms);
+        for (std::int64_t i = frameAt(add - 200 * ms); i < frameAt(drop); ++i) {
+            if (sounding(i)) {
+                latencies.addToSound.push_back(msAfter(i, add));
+                break;
+            }
+        }
+        for (std::int64_t i = frameAt(drop + 500 * ms) - 1; i >= frameAt(drop - 200 * ms); --i) {
+            if (sounding(i)) {
+                latencies.dropToSilence.push_back(msAfter(i, drop) + 1000.0 / kRate);
+                break;
+            }
+        }
+    }
+    if (latencies.addToSound.size() != moments.size() || latencies.dropToSilence.size() != moments.size()) {
+        std::fprintf(stderr, "an added sound was not heard in the recording (%zu adds, %zu drops of %zu)\n",
+            latencies.addToSound.size(), latencies.dropToSilence.size(), moments.size());
+        return std::nullopt;
+    }
+    return latencies;
+}
+
 // "512 x 3, 2048 x 7": how often each quantum was seen.
 QString quantaSeen(std::vector<int> quanta)
 {
@@ -709,6 +819,22 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The mix: four WAV loops of their own lengths, against the first of them alone;
+    // and a silent loop for a sound to be added to.
+    std::vector<QString> loops;
+    for (const double seconds : { 7.3, 9.1, 11.7, 13.9 }) {
+        loops.push_back(dir.filePath(QStringLiteral("mix-%1.wav").arg(loops.size())));
+        if (!benchsound::writeWav(loops.back(), benchsound::makeSound(std::size_t(seconds * kRate)))) {
+            std::fprintf(stderr, "could not make the sounds in %s\n", qPrintable(dir.path()));
+            return 1;
+        }
+    }
+    const QString silent = dir.filePath(QStringLiteral("silent.wav"));
+    if (!benchsound::writeWav(silent, std::vector<short>(std::size_t(5 * kRate) * 2, 0))) {
+        std::fprintf(stderr, "could not make the sounds in %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+
     std::fprintf(stderr, "measuring the players for %.0f s each...\n", warmup + window);
     const Cost quorvaleWav = measure(QStringLiteral("Quorvale, WAV"), loopPlayer,
         { wav, QStringLiteral("--play") }, server, warmup, window);
@@ -732,6 +858,10 @@ int main(int argc, char** argv)
     const Cost quorvalePulse = onPipeWire ? measure(QStringLiteral("Quorvale, WAV, libpulse"), loopPlayer,
                                    { wav, QStringLiteral("--play") }, server, warmup, window, Path::Pulse)
                                           : Cost {};
+    const Cost oneLoop = measure(QStringLiteral("Quorvale, one WAV loop"), loopPlayer,
+        { loops[0], QStringLiteral("--play") }, server, warmup, window);
+    const Cost mix = measure(QStringLiteral("Quorvale, mix of 4 WAVs"), loopPlayer,
+        { loops[0], loops[1], loops[2], loops[3], QStringLiteral("--play") }, server, warmup, window);
     // On PipeWire twice: with a recorder that keeps the graph running between the
     // sounds (as another stream would, at the largest quantum), and with a passive
     // one, under which the graph is idle until a sound plays and stops as soon as
@@ -747,6 +877,9 @@ int main(int argc, char** argv)
         latencies.emplace_back("the tap and the stop",
             measureLatencies(loopPlayer, wav, server, rounds, recorderLatency, playSeconds, false));
     }
+    std::fprintf(stderr, "adding a sound to a mix %d times while the monitor is recorded...\n", rounds);
+    const std::optional<JoinLatencies> joins
+        = measureJoin(loopPlayer, silent, loops[0], server, rounds, recorderLatency);
 
     std::printf("Through a private %s server with a null sink; a %.0f s window after %.0f s of warm-up.\n",
         qPrintable(server.name()), window, warmup);
@@ -754,7 +887,8 @@ int main(int argc, char** argv)
                 "switches per second:\n");
     std::printf("  %-24s %9s %14s %8s %8s %14s %14s\n", "", "player", "", "server", "sum", "player wake/s",
         "server wake/s");
-    for (const Cost* cost : { &quorvaleWav, &quorvalePulse, &paplay, &pwPlayWav, &quorvaleMp3, &mpg123 }) {
+    for (const Cost* cost :
+        { &quorvaleWav, &quorvalePulse, &paplay, &pwPlayWav, &quorvaleMp3, &mpg123, &oneLoop, &mix }) {
         if ((cost == &pwPlayWav && !pwPlay) || (cost == &quorvalePulse && !onPipeWire))
             continue;
         if (cost->measured)
@@ -798,6 +932,37 @@ int main(int argc, char** argv)
         const double most = std::max(quorvaleWav.playerWakeups, quorvaleMp3.playerWakeups);
         std::printf("  player wake-ups: WAV %.1f, MP3 %.1f per second (goal <= 10): %s\n",
             quorvaleWav.playerWakeups, quorvaleMp3.playerWakeups, verdict(most <= 10));
+    }
+    if (oneLoop.measured && mix.measured) {
+        const double ratio = (mix.playerCpu + mix.serverCpu) / (oneLoop.playerCpu + oneLoop.serverCpu);
+        std::printf("  mix of 4 WAVs, player + server: %.2f x one sound's (goal <= 1.3 x): %s\n", ratio,
+            verdict(ratio <= 1.3));
+        std::printf(
+            "  mix of 4 WAVs, player alone: %.2f s per hour (goal <= 6): %s; %.1f wake-ups per second "
+            "(goal <= 10): %s\n",
+            mix.playerCpu, verdict(mix.playerCpu <= 6), mix.playerWakeups, verdict(mix.playerWakeups <= 10));
+    } else {
+        complete = false;
+    }
+    if (joins) {
+        const auto& add = joins->addToSound;
+        const auto& drop = joins->dropToSilence;
+        const double addMax = *std::max_element(add.begin(), add.end());
+        std::printf(
+            "  a sound added to a mix, to its first sound: median %.1f ms, max %.1f ms of %zu (goal <= "
+            "30): %s;\n  one taken out, to silence: median %.1f ms, max %.1f ms\n",
+            median(add), addMax, add.size(), verdict(addMax <= 30), median(drop),
+            *std::max_element(drop.begin(), drop.end()));
+        std::printf("  (the mix %s one stream on the server; recorded in pieces of %.1f ms%s)\n",
+            joins->oneStream ? "was" : "was NOT", joins->pieceMs,
+            qPrintable(onPipeWire ? QString()
+                                  : QStringLiteral(", typically %1 ms after the earliest")
+                                        .arg(joins->spreadMs, 0, 'f', 1)));
+        if (!joins->oneStream)
+            complete = false;
+    } else {
+        complete = false;
+        std::printf("  a sound added to a mix: not measured\n");
     }
     if (latencies.empty()) {
         complete = false;

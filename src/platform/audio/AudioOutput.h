@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/AudioQueue.h"
+
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -37,6 +39,15 @@ struct OutputStatistics {
 };
 OutputStatistics outputStatistics();
 void resetOutputStatistics();
+
+// Plays `queue` through the output of `host`, before `queue` has played: their
+// sounds are summed in the program into one stream (one server stream), each
+// looping on at its own length and at its own volume, which moves from just past
+// what is heard. False, and `queue` plays through an output of its own as any
+// queue does, when either queue is unknown, `queue` has played already, or its
+// sound cannot be summed there: another rate, or more channels than the mix's
+// (nothing resamples, so such a sound is heard as it is, in a stream of its own).
+bool joinOutput(AudioQueueRef queue, AudioQueueRef host);
 
 // Waits, turning the calling thread's event loop, until every disposed queue has
 // finished playing out; false when that took longer than the timeout.

@@ -1,6 +1,8 @@
 #include "platform/audio/AudioQueue.h"
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/impl/HandleRegistry.h"
+#include "platform/audio/impl/MixInput.h"
 #include "platform/audio/impl/OutputQueue.h"
 #include "platform/audio/impl/SinkFactory.h"
 
@@ -159,4 +161,16 @@ OSStatus AudioQueueRemovePropertyListener(
 {
     return withQueue(
         inAQ, [&](audio::OutputQueue& queue) { return queue.removeListener(inID, inProc, inUserData); });
+}
+
+bool audio::joinOutput(AudioQueueRef queue, AudioQueueRef host)
+{
+    std::lock_guard lock(registry().mutex());
+    audio::OutputQueue* joining = registry().find(queue);
+    audio::OutputQueue* playing = registry().find(host);
+    if (!joining || !playing || joining == playing)
+        return false;
+    auto* input = dynamic_cast<audio::MixInput*>(&joining->sink());
+    auto* output = dynamic_cast<audio::MixInput*>(&playing->sink());
+    return input && output && input->join(*output);
 }

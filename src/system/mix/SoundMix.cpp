@@ -1,5 +1,6 @@
 #include "system/mix/SoundMix.h"
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioQueue.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/foundation/Bundle.h"
@@ -35,10 +36,8 @@ bool SoundMix::isPlaying() const
 
 // The level is the player's queue volume, linear: a sound at 50 % is every sample
 // halved, so the mix heard is the sum of each sound times its level. The change
-// glides, so that it is heard at once without a click; the output's glide is an
-// equal-power curve, which swells mid-way between two levels that are both above
-// zero (by up to 1.41 x): a curve of its own for level changes belongs in the
-// output's gain module.
+// glides, so that it is heard at once without a click, on the output's curve,
+// which stays between the two levels.
 void SoundMix::applyLevel(const Sound& sound)
 {
     if (!sound.player)
@@ -59,6 +58,13 @@ bool SoundMix::start(Sound& sound)
     auto player = std::make_unique<AudioPlayer>();
     if (!player->initWithURL(sound.url.get()))
         return false;
+    // Added step: the mix is one stream, summed by the program. The new sound joins
+    // the output of one that plays (the first whose output takes it); the first of
+    // a mix, or one at a rate no playing sound has, plays through its own.
+    for (const Sound& other : m_sounds) {
+        if (other.player && audio::joinOutput(player->queueObject(), other.player->queueObject()))
+            break;
+    }
     AudioQueueSetParameter(player->queueObject(), kAudioQueueParam_VolumeRampTime, 0.0f);
     AudioQueueSetParameter(
         player->queueObject(), kAudioQueueParam_Volume, float(sound.level) / float(kFullLevel));

@@ -10,8 +10,8 @@ class AudioPlayer;
 
 // A night's own mix: up to eight sounds looping at once, each through a looping
 // player of its own at a level of its own, kept in the order they were added. The
-// screens ask it to add, remove, level, stop and start sounds; how the sounds reach
-// the output (one queue each, for now) is its own business.
+// screens ask it to add, remove, level, stop and start sounds. Each sound has a
+// queue of its own, and the queues are summed into one output stream (joinOutput).
 class SoundMix {
 public:
     static constexpr int kMaximumSounds = 8;
@@ -70,7 +70,7 @@ public:
 
 private:
     Sound* findSound(const QString& name);
-    static bool start(Sound& sound);
+    bool start(Sound& sound);
     static void applyLevel(const Sound& sound);
 
     std::vector<Sound> m_sounds;

@@ -250,6 +250,11 @@ OSStatus OutputQueue::setVolume(Float32 volume)
     if (!std::isfinite(volume))
         return kAudioQueueErr_InvalidParameter;
     m_volume = std::clamp(volume, 0.0f, 1.0f);
+    // In a mix the volume is the sound's level in the sum, which the mix applies.
+    const std::size_t rampFrames
+        = m_volumeRampTime > 0 ? std::size_t(double(m_volumeRampTime) * m_stream->format().rate) : 0;
+    if (m_sink->takeVolume(m_volume, rampFrames))
+        return noErr;
     if (m_volumeRampTime > 0)
         m_sink->glide(m_volume, std::size_t(double(m_volumeRampTime) * m_stream->format().rate));
     else

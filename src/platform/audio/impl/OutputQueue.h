@@ -43,6 +43,7 @@ public:
     OSStatus getProperty(AudioQueuePropertyID id, void* data, UInt32* ioSize) const;
     OSStatus addListener(AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData);
     OSStatus removeListener(AudioQueuePropertyID id, AudioQueuePropertyListenerProc proc, void* userData);
+    Sink& sink() const { return *m_sink; }
 
 private:
     struct Buffer {

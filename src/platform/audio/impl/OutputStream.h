@@ -23,6 +23,10 @@ namespace audio {
 // frames each (one pass of a very short sound each) is refilled well ahead of the
 // sink instead of a few frames at a time after the sink ran dry. A long loop's
 // buffers hold more than that, so they come back once played, as they always did.
+//
+// A mix (OutputMix) is a stream too: it sums several queues' streams into one,
+// which a sink pulls as it pulls a single queue's, so the sink-side calls are
+// virtual.
 class OutputStream {
 public:
     using BufferTag = void*;
@@ -34,6 +38,9 @@ public:
     };
 
     explicit OutputStream(const OutputFormat& format);
+    virtual ~OutputStream() = default;
+    OutputStream(const OutputStream&) = delete;
+    OutputStream& operator=(const OutputStream&) = delete;
 
     const OutputFormat& format() const { return m_format; }
 
@@ -56,17 +63,28 @@ public:
     // Moves the volume to `volume` over `frames` frames on an equal-power curve,
     // the frames counted from the next one pulled, which is the curve's frame
     // `offset` (a sink that rewrote what it held has played the curve so far).
-    void glideVolume(float volume, std::size_t frames, std::size_t offset);
-    float appliedVolume() const;
+    virtual void glideVolume(float volume, std::size_t frames, std::size_t offset);
+    virtual float appliedVolume() const;
     void setMetering(bool on);
     bool metering() const;
     std::vector<AudioQueueLevelMeterState> levels() const;
 
     // Sink side.
     // Takes up to maxFrames frames into out; 0 when paused, stopped or empty.
-    std::size_t pull(char* out, std::size_t maxFrames);
-    bool isPlaying() const; // started, not paused, not ended
-    bool isFinished() const; // detached and ended: the sink may go
+    virtual std::size_t pull(char* out, std::size_t maxFrames);
+    virtual bool isPlaying() const; // started, not paused, not ended
+    virtual bool isFinished() const; // detached and ended: the sink may go
+    // The sink drops the last `frames` frames it pulled, which were not heard yet,
+    // and pulls them again, as they are now (a mix whose sounds changed). Gives how
+    // many of them it can give again, from the end: a queue's stream has handed its
+    // buffers back, so none.
+    virtual std::size_t rewind(std::size_t /*frames*/) { return 0; }
+    // After a rewind whose first frames the sink could not take back in time (it
+    // handed them on as they were before the rewind), what the rewind changed from
+    // its point (a sound that joins, a level, a cut) begins `frames` frames later,
+    // where the sink goes on from, so that none of it is lost. A queue's stream
+    // never rewinds: nothing to move.
+    virtual void postpone(std::size_t /*frames*/) { }
 
 private:
     enum class State { Idle, Running, Paused, Draining, RampingOut, Ended };

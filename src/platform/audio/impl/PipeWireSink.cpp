@@ -572,6 +572,94 @@ void PipeWireSink::glide(float volume, std::size_t frames)
     m_stream->glideVolume(volume, frames, std::size_t(end - start));
 }
 
+// What the sink holds is rendered again as the stream gives it now (a mix that
+// gained, lost or re-levelled a sound), from what the graph takes next, a block at
+// a time, each made outside the ring's lock as a glide's curve is (the graph's
+// thread needs that lock every cycle) and put in under it. A cycle may come while
+// the first block is made (about a millisecond, far longer on a loaded machine):
+// it takes the held frames as they were. A margin that kept it off would have to
+// be a whole quantum (46 ms), too late for a level change; instead the change is
+// then postponed to where the graph has got to and rendered again from there, so
+// that a sound that joins is heard from its first frame, only that much later.
+void PipeWireSink::rewrite()
+{
+    PipeWireLoop::Lock lock;
+    if (m_state != State::Stream || !m_heardAnything)
+        return;
+    std::int64_t end = 0;
+    std::int64_t from = 0;
+    {
+        std::lock_guard ring(m_ringMutex);
+        end = m_write;
+        from = m_read;
+    }
+    const auto back = std::int64_t(m_stream->rewind(std::size_t(end - from)));
+    if (back == 0)
+        return;
+    constexpr std::size_t kBlockFrames = 4096;
+    if (m_scratch.size() < kBlockFrames * m_frameBytes)
+        m_scratch.resize(kBlockFrames * m_frameBytes);
+    const std::int64_t capacity = std::int64_t(m_ring.size() / m_frameBytes);
+    std::int64_t changedFrom = end - back; // where the change is heard from
+    std::int64_t at = changedFrom; // the stream's next frame
+    bool begun = false; // some of what was rendered again is in the ring
+    while (at < end) {
+        const std::size_t frames
+            = m_stream->pull(m_scratch.data(), std::min<std::size_t>(kBlockFrames, std::size_t(end - at)));
+        if (frames == 0)
+            break;
+        const std::int64_t pulled = at + std::int64_t(frames);
+        std::int64_t taken = 0;
+        {
+            std::lock_guard ring(m_ringMutex);
+            taken = m_read;
+            if (begun || taken <= at) {
+                // Past the first block the graph takes old frames only if the
+                // loop's thread stalls for a whole block (93 ms) while it makes
+                // one: those are heard as they were.
+                for (std::int64_t frame = std::max(taken, at); frame < pulled;) {
+                    const std::int64_t slot = frame % capacity;
+                    const std::int64_t n = std::min(pulled - frame, capacity - slot);
+                    std::memcpy(m_ring.data() + std::size_t(slot) * m_frameBytes,
+                        m_scratch.data() + std::size_t(frame - at) * m_frameBytes,
+                        std::size_t(n) * m_frameBytes);
+                    frame += n;
+                }
+                begun = true;
+            }
+        }
+        if (begun) {
+            at = pulled;
+            continue;
+        }
+        // The graph took frames from where the change begins before any of it was
+        // in the ring: the change begins where the graph is now, and what follows
+        // is rendered again from there.
+        m_stream->postpone(std::size_t(taken - changedFrom));
+        changedFrom = taken;
+        if (taken <= pulled) {
+            at = pulled - std::int64_t(m_stream->rewind(std::size_t(pulled - taken)));
+            continue;
+        }
+        // It took even past this block: the stream is brought up to it.
+        at = pulled;
+        while (at < taken) {
+            const std::size_t skipped = m_stream->pull(
+                m_scratch.data(), std::min<std::size_t>(kBlockFrames, std::size_t(taken - at)));
+            if (skipped == 0)
+                break;
+            at += std::int64_t(skipped);
+        }
+        if (at < taken)
+            break;
+    }
+    {
+        std::lock_guard ring(m_ringMutex);
+        m_write = std::max(m_read, at);
+    }
+    refill();
+}
+
 // A stream that is finished goes: at once when the server never heard it, or
 // once the server has played what the sink holds.
 void PipeWireSink::finishIfDone()

@@ -40,6 +40,7 @@ public:
     void wake() override;
     void cutOff() override;
     void glide(float volume, std::size_t frames) override;
+    void rewrite() override;
     bool done() const override;
 
 private:

@@ -32,6 +32,10 @@ constexpr std::int64_t kHistoryMilliseconds = kServerBufferMilliseconds + 500;
 // A cut-off overwrites the server's buffer from this far past its read position,
 // so that the write lands before the device reaches it.
 constexpr std::int64_t kCutMarginMicroseconds = 2000;
+// What a mix renders again begins this much further on, so that its first block is
+// written before the server reaches it, even on a slow machine (a sound that joins
+// is then heard from its first frame).
+constexpr std::int64_t kRewriteMarginMicroseconds = 5000;
 // Silence written after a cut-off's ramp, before the server runs dry.
 constexpr std::int64_t kSilenceMilliseconds = 10;
 // How long the first sound waits for a connection still being made, rather than
@@ -177,6 +181,7 @@ void ServerSink::dropStream()
     m_finishing = Finishing::No;
     m_awaitingTiming = false;
     m_cutWanted = false;
+    m_rewriteWanted = false;
     if (m_glideWanted) {
         m_stream->glideVolume(m_glideWanted->to, m_glideWanted->frames, 0);
         m_glideWanted.reset();
@@ -364,6 +369,19 @@ void ServerSink::glide(float volume, std::size_t frames)
     askWhereTheServerReads();
 }
 
+// What the server holds is rendered again from just past its read position, as
+// the stream gives it now (a mix that gained, lost or re-levelled a sound).
+void ServerSink::rewrite()
+{
+    OutputLoop::Lock lock;
+    if (m_state == State::Clock)
+        return m_clockSink->rewrite();
+    if (m_state != State::Streaming || !m_heardAnything)
+        return; // nothing held: the change is in the next write
+    m_rewriteWanted = true;
+    askWhereTheServerReads();
+}
+
 void ServerSink::onTiming(pa_stream* stream, int success, void* self)
 {
     auto* sink = static_cast<ServerSink*>(self);
@@ -371,6 +389,7 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
     sink->m_awaitingTiming = false;
     const bool cut = std::exchange(sink->m_cutWanted, false);
     const std::optional<Glide> glide = std::exchange(sink->m_glideWanted, std::nullopt);
+    const bool rewrite = std::exchange(sink->m_rewriteWanted, false);
     const pa_timing_info* timing = success ? pa_stream_get_timing_info(stream) : nullptr;
     if (timing && !timing->read_index_corrupt) {
         // The server's read position has moved on since the answer was made. What
@@ -395,6 +414,27 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
             sink->writeCutOff(safeIndex(), readNow());
         else if (glide)
             sink->rewriteGlide(safeIndex(), *glide, safeIndex);
+        // What the server has read is its device's already and is played as it
+        // was, without a rewind (a sink that cannot take back what it was given).
+        // It reads a block of the device's latency at a time: when it answered,
+        // the device still had `sink_usec` of what was read to play, and once that
+        // has played the server reads a whole block further at once. What it will
+        // have read when a write lands is therefore up to a block past where the
+        // device plays (the read index less `sink_usec`), not past the read index:
+        // where the device had little left, that is nearly a block further on.
+        // What is rendered again begins past it, so that a sound that joins a mix
+        // is heard from its first frame. The block is taken as at most the latency
+        // this stream asks of the device, so that a join stays prompt on a server
+        // that keeps more.
+        const std::int64_t block
+            = std::min<std::int64_t>(std::int64_t(std::max(timing->configured_sink_usec, timing->sink_usec)),
+                kDeviceMilliseconds * 1000);
+        const std::int64_t readAhead = std::max<std::int64_t>(block - std::int64_t(timing->sink_usec), 0);
+        const auto pastWhatIsRead = [&] { return safeIndex() + bytesFor(readAhead); };
+        // The first block rendered again must reach the server before it reads
+        // there, as a cut-off must: where a write made once it is ready lands.
+        if (rewrite && !cut)
+            sink->rewriteHeld(pastWhatIsRead() + bytesFor(kRewriteMarginMicroseconds), pastWhatIsRead);
     } else if (cut) {
         // Without the position the whole buffer is given up: silence at once.
         PulseOperation(pa_stream_flush(stream, nullptr, nullptr)); // not waited for
@@ -463,6 +503,74 @@ void ServerSink::rewriteGlide(
         m_stream->glideVolume(glide.to, glide.frames, held);
     else
         m_stream->glideVolume(glide.to, glide.frames, 0);
+}
+
+// Overwrites what the server holds from the index on with what the stream gives
+// again for it, a block at a time, so that the first is written at once. Making
+// the first block takes time (a busy machine, a sanitizer build): where the
+// server would reach its start before a write made now lands (safeNow), the
+// change is postponed to there and rendered again from there, so that a sound
+// that joins a mix is heard from its first frame, a little later, and not from
+// partway into it.
+void ServerSink::rewriteHeld(std::int64_t index, const std::function<std::int64_t()>& safeNow)
+{
+    index = m_history.keptFrom(index);
+    const std::int64_t held = (m_history.writeIndex() - index) / std::int64_t(m_frameBytes);
+    if (held <= 0)
+        return;
+    const std::size_t back = m_stream->rewind(std::size_t(held));
+    if (back == 0)
+        return;
+    const auto frameBytes = std::int64_t(m_frameBytes);
+    const std::int64_t end = m_history.writeIndex();
+    std::int64_t at = end - std::int64_t(back) * frameBytes; // the stream's next frame, as an index
+    std::int64_t changedFrom = at; // where the change is heard from
+    bool begun = false; // some of what was rendered again is written
+    constexpr std::size_t kBlockFrames = 4096;
+    if (m_scratch.size() < kBlockFrames * m_frameBytes)
+        m_scratch.resize(kBlockFrames * m_frameBytes);
+    while (at < end) {
+        const std::size_t wanted = std::min<std::size_t>(kBlockFrames, std::size_t((end - at) / frameBytes));
+        const std::size_t frames = m_stream->pull(m_scratch.data(), wanted);
+        if (frames == 0)
+            break;
+        const std::int64_t pulled = at + std::int64_t(frames) * frameBytes;
+        if (!begun) {
+            std::int64_t reached = std::min(safeNow(), end);
+            reached -= reached % frameBytes;
+            if (reached > changedFrom) {
+                m_stream->postpone(std::size_t((reached - changedFrom) / frameBytes));
+                changedFrom = reached;
+                if (reached <= pulled) {
+                    at = pulled
+                        - std::int64_t(m_stream->rewind(std::size_t((pulled - reached) / frameBytes)))
+                            * frameBytes;
+                    continue;
+                }
+                // It reaches even past this block: the stream is brought up to it.
+                at = pulled;
+                while (at < reached) {
+                    const std::size_t skipped = m_stream->pull(m_scratch.data(),
+                        std::min<std::size_t>(kBlockFrames, std::size_t((reached - at) / frameBytes)));
+                    if (skipped == 0)
+                        break;
+                    at += std::int64_t(skipped) * frameBytes;
+                }
+                if (at < reached)
+                    break;
+                continue;
+            }
+        }
+        const auto bytes = std::size_t(pulled - at);
+        if (pa_stream_write(m_server.get(), m_scratch.data(), bytes, nullptr, at, PA_SEEK_ABSOLUTE) < 0)
+            break;
+        m_history.keepAt(at, m_scratch.data(), bytes);
+        begun = true;
+        at = pulled;
+    }
+    // Writing goes on from there: what the server still holds past it (when the
+    // stream gave less) is written over as the stream gives more.
+    m_history.endAt(at);
 }
 
 void ServerSink::onDrained(pa_stream*, int, void* self)

@@ -33,6 +33,7 @@ public:
     void wake() override;
     void cutOff() override;
     void glide(float volume, std::size_t frames) override;
+    void rewrite() override;
     bool done() const override;
 
 private:
@@ -56,6 +57,7 @@ private:
     struct Glide;
     void rewriteGlide(
         std::int64_t index, const Glide& glide, const std::function<std::int64_t()>& safeIndexNow);
+    void rewriteHeld(std::int64_t index, const std::function<std::int64_t()>& safeNow);
     enum class Finishing { No, AwaitingCut, CutOff, Draining };
     void finishIfDone();
     void closeAfter(Finishing stage, std::uint64_t microseconds);
@@ -95,6 +97,7 @@ private:
         std::size_t frames;
     };
     std::optional<Glide> m_glideWanted;
+    bool m_rewriteWanted = false;
     bool m_heardAnything = false;
     ServerHistory m_history;
     std::vector<char> m_scratch;

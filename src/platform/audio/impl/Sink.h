@@ -33,6 +33,16 @@ public:
     // the sink starts the stream's glide, after rewriting what it holds if it
     // holds much.
     virtual void glide(float volume, std::size_t frames) = 0;
+    // The stream's source changed what follows (a mix gained, lost or re-levelled a
+    // sound): what the sink holds and has not played yet is dropped from just past
+    // what is being heard and pulled again (OutputStream::rewind). A sink that holds
+    // nothing it could take back leaves it as it is: the change is heard from its
+    // next pull.
+    virtual void rewrite() { }
+    // A sink that levels the queue's sound itself (a mix's input, which sums the
+    // sounds each at its level) takes the queue's volume here, moving there over
+    // `frames` frames (0: at once), and answers true; others leave it to the stream.
+    virtual bool takeVolume(float /*volume*/, std::size_t /*frames*/) { return false; }
     // The stream is finished and what the sink holds has played (or was cut off):
     // the sink may be destroyed, on the thread that made it.
     virtual bool done() const = 0;

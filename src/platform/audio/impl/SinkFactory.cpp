@@ -1,6 +1,7 @@
 #include "platform/audio/impl/SinkFactory.h"
 
 #include "platform/audio/impl/ClockSink.h"
+#include "platform/audio/impl/MixInput.h"
 #include "platform/audio/impl/PipeWireLoop.h"
 #include "platform/audio/impl/PipeWireSink.h"
 #include "platform/audio/impl/ServerSink.h"
@@ -81,9 +82,14 @@ SinkChoice chosenSink()
 
 SinkFactory chosenSinkFactory()
 {
-    return [choice = chosenSink()](std::shared_ptr<OutputStream> stream) {
+    return [choice = chosenSink()](std::shared_ptr<OutputStream> stream) -> std::shared_ptr<Sink> {
         sweepRetired();
-        return makeSink(choice, std::move(stream));
+        if (choice.kind == SinkChoice::Kind::Given)
+            return makeSink(choice, std::move(stream));
+        // A queue may join another's output and be summed there (joinOutput): each
+        // goes through a mix input, which alone hands everything on to its own sink.
+        return std::make_shared<MixInput>(std::move(stream),
+            [choice](std::shared_ptr<OutputStream> mix) { return makeSink(choice, std::move(mix)); });
     };
 }
 

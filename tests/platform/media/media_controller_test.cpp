@@ -263,20 +263,49 @@ TEST_F(MediaController, AFileThatIsMissingOrCannotBeDecodedPlaysNothingAndTheQue
 // Qt's GStreamer player, handed a file's URL, could freeze the thread that handed it
 // when its decoder linked the sound output at the same moment: file after file is
 // started here, and a watchdog ends the run with a message if one start never
-// returns (a frozen main thread cannot report a failure itself).
+// returns (a frozen main thread cannot report a failure itself). It watches each
+// start, not the whole run: a loaded machine makes every start slower (40 of them
+// took over two minutes in the sanitizer build at a load of five times the cores),
+// a frozen one never returns.
 TEST_F(MediaController, StartingFileAfterFileNeverFreezes)
 {
     const QString paths[] = { tone("One.wav", 30), tone("Two.wav", 30) };
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (!finished.wait_for(lock, std::chrono::seconds(120), [&] { return done; })) {
-            std::fputs("StartingFileAfterFileNeverFreezes: a start froze\n", stderr);
-            std::abort();
+    struct Watchdog {
+        std::mutex mutex;
+        std::condition_variable moved;
+        int started = 0;
+        bool done = false;
+        std::thread thread;
+        Watchdog()
+            : thread([this] {
+                std::unique_lock lock(mutex);
+                while (!done) {
+                    const int seen = started;
+                    if (!moved.wait_for(
+                            lock, std::chrono::seconds(60), [&] { return done || started != seen; })) {
+                        std::fprintf(stderr, "StartingFileAfterFileNeverFreezes: start %d froze\n", seen);
+                        std::abort();
+                    }
+                }
+            })
+        {
         }
-    });
+        void step()
+        {
+            std::lock_guard lock(mutex);
+            ++started;
+            moved.notify_one();
+        }
+        ~Watchdog() // also when an assertion ends the test early
+        {
+            {
+                std::lock_guard lock(mutex);
+                done = true;
+            }
+            moved.notify_one();
+            thread.join();
+        }
+    } watchdog;
 
     AVController avc;
     for (int start = 0; start < 40; ++start) {
@@ -285,14 +314,8 @@ TEST_F(MediaController, StartingFileAfterFileNeverFreezes)
         avc.play(nullptr);
         ASSERT_TRUE(eventually([&] { return avc.isPlaying(); })) << "start " << start;
         EXPECT_EQ(avc.currentPath(), path);
+        watchdog.step();
     }
-
-    {
-        std::lock_guard lock(mutex);
-        done = true;
-    }
-    finished.notify_one();
-    watchdog.join();
 }
 
 // A file whose name is not UTF-8 (Latin-1 here) is opened by its own bytes and plays.

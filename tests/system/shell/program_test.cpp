@@ -142,6 +142,12 @@ private:
     QString m_err;
 };
 
+// How long the running program may take to answer a second start. It answers once
+// its event loop gets to the request, which a loaded machine (a sanitizer build
+// beside other work) may put off for seconds: what is tested is that it answers,
+// and that the second start ends at once.
+constexpr int kAnswerMilliseconds = 30000;
+
 // Waits until a started program has shown its list: its database start has made the
 // settings file.
 bool listShownWithin(const QString& home, int ms)
@@ -171,7 +177,7 @@ TEST(ProgramTest, ASecondStartOnTheSameContainerRaisesTheRunningWindowAndEnds)
     const ProgramRun second = runProgram({ QStringLiteral("--home"), home.path() }, environment, 10000);
     EXPECT_EQ(second.status, 0) << second.err.toStdString();
     EXPECT_LT(timer.elapsed(), 5000) << "ms for the second start to end";
-    EXPECT_TRUE(first.saysWithin(QStringLiteral("asked for the window"), 5000));
+    EXPECT_TRUE(first.saysWithin(QStringLiteral("asked for the window"), kAnswerMilliseconds));
     EXPECT_TRUE(first.running());
 
     RunningProgram beside(otherHome.path());
@@ -218,7 +224,7 @@ TEST(ProgramTest, ASecondStartThatCannotReachTheRunningOneSaysSoAndShowsNoWindow
     const ProgramRun reached = runProgram({ QStringLiteral("--home"), home.path() }, environment, 10000);
     EXPECT_EQ(reached.status, 0) << reached.err.toStdString();
     EXPECT_TRUE(reached.err.isEmpty()) << reached.err.toStdString();
-    EXPECT_TRUE(first.saysWithin(QStringLiteral("asked for the window"), 5000));
+    EXPECT_TRUE(first.saysWithin(QStringLiteral("asked for the window"), kAnswerMilliseconds));
     EXPECT_TRUE(first.running());
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/nonexistent/quorvale.lock")));
 }

@@ -132,7 +132,10 @@ TEST_F(WaylandProgramTest, ASecondStartOnTheSameContainerEndsAtOnceAndTheFirstGo
     QString err;
     QElapsedTimer asked;
     asked.start();
-    while (!err.contains(QStringLiteral("asked for the window")) && asked.elapsed() < 5000) {
+    // It answers once its event loop gets to the request, which a loaded machine
+    // may put off for seconds: what is tested is that it answers, and that the
+    // second start ends at once.
+    while (!err.contains(QStringLiteral("asked for the window")) && asked.elapsed() < 30000) {
         first.waitForReadyRead(100);
         err += QString::fromLocal8Bit(first.readAllStandardError());
     }

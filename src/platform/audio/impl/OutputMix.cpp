@@ -446,23 +446,26 @@ std::size_t OutputMix::render(char* out, std::size_t frames)
 
     const bool toInt16 = format().type == SampleType::Int16;
     const float full = toInt16 ? 32767.0f : 1.0f;
-    bool over = false;
-    for (std::size_t i = 0; i < total; ++i) {
-        float peak = 0;
-        for (std::size_t c = 0; c < channels; ++c)
-            peak = std::max(peak, std::abs(m_sum[i * channels + c]));
-        m_peakGain[i] = peak > full ? full / peak : 1.0f;
-        over = over || peak > full;
-    }
+    // Whether any sample goes past full scale: one pass that the compiler
+    // vectorizes, so that a sum that stays below it costs no more than that.
+    int over = 0;
+    for (std::size_t i = 0; i < total * channels; ++i)
+        over |= int(std::abs(m_sum[i]) > full);
     const auto slotOf = [&](std::int64_t frame) { return std::size_t(frame % std::int64_t(m_capacity)); };
     double gain = m_position > 0 ? m_gains[slotOf(m_position - 1)] : 1.0;
     std::size_t slot = slotOf(m_position);
-    if (over || gain < 1.0) {
+    if (over != 0 || gain < 1.0) {
         const double attack = 1.0 / double(m_lookahead);
         const double release = 1.0 / (kReleaseSeconds * format().rate);
+        // From the end back: each frame's gain is what brings its peak to full
+        // scale, or what a later peak needs on the way down to it.
         double ahead = 1.0;
         for (std::size_t i = total; i-- > 0;) {
-            ahead = std::min(double(m_peakGain[i]), ahead + attack);
+            float peak = 0;
+            for (std::size_t c = 0; c < channels; ++c)
+                peak = std::max(peak, std::abs(m_sum[i * channels + c]));
+            const double needed = peak > full ? double(full / peak) : 1.0;
+            ahead = std::min(needed, ahead + attack);
             m_peakGain[i] = float(ahead);
         }
         for (std::size_t i = 0; i < frames; ++i) {
@@ -479,18 +482,19 @@ std::size_t OutputMix::render(char* out, std::size_t frames)
         std::fill_n(m_gains.begin() + std::ptrdiff_t(slot), first, 1.0f);
         std::fill_n(m_gains.begin(), frames - first, 1.0f);
     }
-    // Rounded to the nearest (halves away from zero): within half a step of the sum
-    // as it was added up.
+    // Rounded to the nearest, halves away from zero (a half of the sign added, then
+    // the fraction dropped): within half a step of the sum as it was added up.
+    // Written without branches, so that it is vectorized.
     if (toInt16) {
         auto* samples = reinterpret_cast<std::int16_t*>(out);
         for (std::size_t i = 0; i < frames * channels; ++i) {
-            const float value = std::clamp(m_sum[i], -32768.0f, 32767.0f);
-            samples[i] = std::int16_t(value < 0 ? value - 0.5f : value + 0.5f);
+            float value = m_sum[i];
+            value = value < -32768.0f ? -32768.0f : value;
+            value = value > 32767.0f ? 32767.0f : value;
+            samples[i] = std::int16_t(std::int32_t(value + std::copysign(0.5f, value)));
         }
     } else {
-        auto* samples = reinterpret_cast<float*>(out);
-        for (std::size_t i = 0; i < frames * channels; ++i)
-            samples[i] = m_sum[i];
+        std::copy_n(m_sum.data(), frames * channels, reinterpret_cast<float*>(out));
     }
     return frames;
 }

@@ -472,10 +472,21 @@ std::size_t OutputMix::render(char* out, std::size_t frames)
             // Kept as a float, as the ring keeps it, so that a rewind goes on from
             // the very gain that was heard.
             gain = float(std::min(double(m_peakGain[i]), gain + release));
-            m_gains[slot] = float(gain);
-            slot = slot + 1 == m_capacity ? 0 : slot + 1;
-            for (std::size_t c = 0; c < channels; ++c)
-                m_sum[i * channels + c] *= float(gain);
+            m_peakGain[i] = float(gain);
+        }
+        const std::size_t first = std::min(frames, m_capacity - slot);
+        std::copy_n(m_peakGain.begin(), first, m_gains.begin() + std::ptrdiff_t(slot));
+        std::copy_n(m_peakGain.begin() + std::ptrdiff_t(first), frames - first, m_gains.begin());
+        if (channels == 2) {
+            for (std::size_t i = 0; i < frames; ++i) {
+                m_sum[2 * i] *= m_peakGain[i];
+                m_sum[2 * i + 1] *= m_peakGain[i];
+            }
+        } else {
+            for (std::size_t i = 0; i < frames; ++i) {
+                for (std::size_t c = 0; c < channels; ++c)
+                    m_sum[i * channels + c] *= m_peakGain[i];
+            }
         }
     } else {
         const std::size_t first = std::min(frames, m_capacity - slot);

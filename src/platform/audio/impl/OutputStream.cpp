@@ -18,6 +18,9 @@ constexpr std::size_t kSpareStorageKept = 4;
 // long loop's buffers (a third of a second and more) hold more than this, and so
 // come back once played, as they always did.
 constexpr int kShortMilliseconds = 250;
+// Buffers given back at once that hold less than this are joined to the chunk
+// before them (a loop of a few frames a pass).
+constexpr std::size_t kJoinedFrames = 1024;
 
 } // namespace
 
@@ -61,8 +64,10 @@ bool OutputStream::append(BufferTag tag, std::vector<char> samples)
         return false;
     }
     // Not into one the sink has begun to take: what it took would be kept for as
-    // long as refills kept coming.
-    if (!m_chunks.empty() && m_chunks.back().tag == nullptr && m_chunks.back().taken == 0) {
+    // long as refills kept coming. Nor a buffer of some size: it is a chunk of its
+    // own rather than copied once more.
+    if (frames < kJoinedFrames && !m_chunks.empty() && m_chunks.back().tag == nullptr
+        && m_chunks.back().taken == 0) {
         Chunk& last = m_chunks.back();
         last.samples.insert(last.samples.end(), samples.begin(), samples.end());
         last.frames += frames;

@@ -120,8 +120,8 @@ private:
     State m_state = State::Idle;
     bool m_detached = false;
     Events m_events;
-    // A chunk whose buffer was given back has no tag; such chunks next to each
-    // other are one, so a loop of a frame a pass is not a chunk per frame.
+    // A chunk whose buffer was given back has no tag; small such chunks next to
+    // each other are one, so a loop of a frame a pass is not a chunk per frame.
     std::deque<Chunk> m_chunks;
     std::size_t m_framesQueued = 0; // not yet taken, over every chunk
     std::size_t m_tagsHeld = 0; // chunks whose buffers are not given back yet

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +32,15 @@ inline ChildOutcome runInChild(const std::function<QString()>& body, unsigned li
         return { false, {}, QStringLiteral("no fork") };
     if (pid == 0) {
         ::close(channel[0]);
-        // A hang ends the child with SIGALRM, which the parent reports.
-        ::alarm(limitSeconds);
+        // A hang ends the child, which the parent reports: a loop once it has
+        // used `limitSeconds` of processor time (SIGXCPU), a wait once five times
+        // that has passed on the clock (SIGALRM). Processor time is what a busy
+        // machine does not stretch: under a load of five times its cores, the
+        // sanitizer build spent over 120 s on the clock on one of the huge
+        // settings rows whose test takes 30 s in all on a quiet machine.
+        const rlimit processorTime { limitSeconds, limitSeconds + 1 };
+        ::setrlimit(RLIMIT_CPU, &processorTime);
+        ::alarm(limitSeconds * 5);
         const QByteArray answer = body().toUtf8();
         for (qsizetype written = 0; written < answer.size();) {
             const ssize_t n = ::write(channel[1], answer.constData() + written, answer.size() - written);
@@ -60,7 +68,7 @@ inline ChildOutcome runInChild(const std::function<QString()>& body, unsigned li
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         outcome.finished = true;
     else if (WIFSIGNALED(status))
-        outcome.failure = WTERMSIG(status) == SIGALRM
+        outcome.failure = WTERMSIG(status) == SIGALRM || WTERMSIG(status) == SIGXCPU
             ? QStringLiteral("hung")
             : QStringLiteral("killed by signal %1").arg(WTERMSIG(status));
     else

@@ -69,9 +69,10 @@ fuse_attr attributesOf(std::uint64_t node, std::uint64_t size)
     return attr;
 }
 
-[[noreturn]] void serve(int fuse, const char* name, std::uint64_t size)
+[[noreturn]] void serve(int fuse, const char* name, std::uint64_t size, unsigned lifetimeSeconds)
 {
     static char buffer[FUSE_MIN_READ_BUFFER + 65536];
+    bool reading = false;
     for (;;) {
         const ssize_t n = ::read(fuse, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == ENOENT || errno == EAGAIN))
@@ -125,7 +126,14 @@ fuse_attr attributesOf(std::uint64_t node, std::uint64_t size)
             reply(fuse, in.unique, 0, nullptr, 0); // an empty listing
             break;
         case FUSE_READ:
-            break; // never answered
+            // Never answered. The file system goes a lifetime after the first
+            // read, not after its start: a program slow to reach its read (a
+            // loaded machine, a sanitizer build) still finds it stuck.
+            if (!reading) {
+                reading = true;
+                ::alarm(lifetimeSeconds); // SIGALRM ends it
+            }
+            break;
         case FUSE_FLUSH:
         case FUSE_RELEASE:
         case FUSE_RELEASEDIR:
@@ -146,7 +154,6 @@ fuse_attr attributesOf(std::uint64_t node, std::uint64_t size)
     int ready, const QByteArray& mountPoint, const QByteArray& name, qint64 size, unsigned lifetimeSeconds)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    ::alarm(lifetimeSeconds); // SIGALRM ends it
     const uid_t uid = ::getuid();
     const gid_t gid = ::getgid();
     if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
@@ -176,7 +183,7 @@ fuse_attr attributesOf(std::uint64_t node, std::uint64_t size)
     }
     writeText(ready, "ok");
     ::close(ready);
-    serve(fuse, name.constData(), std::uint64_t(size));
+    serve(fuse, name.constData(), std::uint64_t(size), lifetimeSeconds);
 }
 
 } // namespace

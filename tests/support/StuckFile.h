@@ -9,8 +9,8 @@
 // answer at once, every read waits. It is a file system of its own (FUSE), served
 // by a child process in a private user and mount namespace, and reached through
 // that process's root (/proc/<pid>/root/...), so it needs no privilege and leaves
-// nothing mounted for anyone else. When it goes (after `lifetimeSeconds`, at its
-// teardown, or at release()), the reads that wait fail.
+// nothing mounted for anyone else. When it goes (`lifetimeSeconds` after the first
+// read, at its teardown, or at release()), the reads that wait fail.
 class StuckFile {
 public:
     // The file is named `name` in an empty directory `mountPoint`, which must exist.

@@ -282,8 +282,8 @@ TEST_F(DropFilesTest, QuitEndsAtOnceWhileACopyWaitsOnItsSource)
 {
     const QString share = elsewhere.filePath(QStringLiteral("share"));
     ASSERT_TRUE(QDir().mkdir(share));
-    // It gives up by itself after a few seconds, so that a program that waits
-    // on it ends late instead of never.
+    // It gives up by itself a few seconds after the copy's first read, so that a
+    // program that waits on it ends late instead of never.
     StuckFile stuck(share, QStringLiteral("Stuck.wav"), 1 << 20, 5);
     if (!stuck.isValid())
         GTEST_SKIP() << "no file whose read blocks: " << stuck.whyNot().toStdString();

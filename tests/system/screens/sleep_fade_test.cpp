@@ -116,6 +116,17 @@ TEST_F(SleepFadeSound, EachFadeLengthFollowsTheCurveToSilenceAtTheTimeSet)
             }
             return -1.0;
         };
+        const auto wallClockAt = [&](double seconds) {
+            return tapped
+                + std::chrono::duration_cast<SchedulingProbe::Clock::duration>(
+                    std::chrono::duration<double>(std::max(0.0, seconds)));
+        };
+        // A fade that a busy machine begins late is heard that much later along
+        // its curve: what the machine held back a thread of the test's own around
+        // the fade's start is allowed for that (measured, not assumed: on a quiet
+        // machine it is nothing).
+        const double lateStart
+            = probe.heldBackMilliseconds(wallClockAt(begins - 0.25), wallClockAt(begins + 0.1)) / 1000;
         for (std::size_t w = 10; w < peaks.size(); ++w) {
             const double t = timeOf(w);
             SCOPED_TRACE(t);
@@ -125,9 +136,11 @@ TEST_F(SleepFadeSound, EachFadeLengthFollowsTheCurveToSilenceAtTheTimeSet)
                 // While heard clearly, never louder than the curve (each glide
                 // begins flat, so up to a decibel and a half above its straight
                 // line); and never swelling.
-                const double curve = decibels(kFull * SleepFade::level(t - begins, c.length));
+                const double curve
+                    = decibels(kFull * SleepFade::level(std::max(0.0, t - begins - lateStart), c.length));
                 if (curve > -20) {
-                    ASSERT_LT(decibels(peaks[w]), curve + 1.5);
+                    ASSERT_LT(decibels(peaks[w]), curve + 1.5)
+                        << "the machine held back " << lateStart * 1000 << " ms around the fade's start";
                 }
                 ASSERT_LT(decibels(peaks[w]), decibels(peaks[w - 1]) + 0.1);
             } else if (t > interval + 0.03) {
@@ -156,11 +169,6 @@ TEST_F(SleepFadeSound, EachFadeLengthFollowsTheCurveToSilenceAtTheTimeSet)
         // by as much more as the lateness is of the step: what the machine held
         // back a thread of the test's own around then is allowed for that (measured,
         // not assumed: on a quiet machine it is nothing).
-        const auto wallClockAt = [&](double seconds) {
-            return tapped
-                + std::chrono::duration_cast<SchedulingProbe::Clock::duration>(
-                    std::chrono::duration<double>(std::max(0.0, seconds)));
-        };
         for (std::size_t w = 10; c.length >= 7.5 && w + 10 < peaks.size(); ++w) {
             if (decibels(peaks[w]) < -20)
                 break;
@@ -212,7 +220,7 @@ TEST_F(SleepFadeSound, ATapDuringTheFadePlaysTheNextSoundAtFullLevel)
 
 // "+5 min" during the fade: the level comes back up to full without a jump (no
 // more than 1.2 dB between neighbouring 10 ms windows, on the way up as on the way
-// down) within 10 s and stays there, and the label shows the five minutes more.
+// down) within 9 s and stays there, and the label shows the five minutes more.
 TEST_F(SleepFadeSound, FiveMoreMinutesDuringTheFadeBringsTheLevelBackUpSmoothly)
 {
     store({ .play = "1", .autoShutOff = "1", .seconds = "8", .minutes = "0" });
@@ -223,6 +231,9 @@ TEST_F(SleepFadeSound, FiveMoreMinutesDuringTheFadeBringsTheLevelBackUpSmoothly)
     tapRow(0);
     QTest::qWait(4000); // about 30 dB down the curve
     UIBarButtonItem* more = find<UIBarButtonItem>("btnMoreTime");
+    // Where the press falls in what is heard: found from the capture rather than
+    // from the clock, since a loaded machine may press late.
+    const std::size_t pressWindow = std::size_t(audio::capturedFrames() / 441);
     click(more);
     UILabel* label = find<UILabel>("lblStopsIn");
     EXPECT_TRUE(
@@ -233,11 +244,13 @@ TEST_F(SleepFadeSound, FiveMoreMinutesDuringTheFadeBringsTheLevelBackUpSmoothly)
     click(find<UIBarButtonItem>("btnStop"));
     ASSERT_TRUE(audio::waitUntilOutputIdle(5000));
     const std::vector<double> peaks = levels(readSound(capture));
-    ASSERT_GE(peaks.size(), 1390u);
-    EXPECT_LT(decibels(peaks[390]), -12); // it had faded
-    // Up within 10 s of the press, and full from then on to the stop.
-    for (std::size_t w = 1300; w < peaks.size() - 10; ++w)
-        ASSERT_NEAR(peaks[w], kFull, 0.01) << w;
-    for (std::size_t w = 11; w < 1300; ++w)
+    ASSERT_GE(pressWindow, 30u);
+    ASSERT_GE(peaks.size(), pressWindow + 990);
+    EXPECT_LT(decibels(peaks[pressWindow - 30]), -12); // it had faded
+    // Up within 9 s of the press, and full from then on to the stop.
+    const std::size_t up = pressWindow + 900;
+    for (std::size_t w = up; w < peaks.size() - 10; ++w)
+        ASSERT_NEAR(peaks[w], kFull, 0.01) << w << ", the press at " << pressWindow;
+    for (std::size_t w = 11; w < up; ++w)
         ASSERT_LT(std::abs(decibels(peaks[w]) - decibels(peaks[w - 1])), 1.2) << w;
 }

@@ -414,19 +414,27 @@ void ServerSink::onTiming(pa_stream* stream, int success, void* self)
             sink->writeCutOff(safeIndex(), readNow());
         else if (glide)
             sink->rewriteGlide(safeIndex(), *glide, safeIndex);
-        // What the device has taken already is played as it was, without a
-        // rewind (a sink that cannot take back what it was given): what is
-        // rendered again begins past it, so that a sound that joins a mix is heard
-        // from its first frame.
-        const auto pastTheDevice = [&] {
-            const auto device
-                = std::min<std::int64_t>(std::int64_t(timing->sink_usec), kDeviceMilliseconds * 1000);
-            return safeIndex() + bytesFor(device + kRewriteMarginMicroseconds);
-        };
+        // What the server has read is its device's already and is played as it
+        // was, without a rewind (a sink that cannot take back what it was given).
+        // It reads a block of the device's latency at a time: when it answered,
+        // the device still had `sink_usec` of what was read to play, and once that
+        // has played the server reads a whole block further at once. What it will
+        // have read when a write lands is therefore up to a block past where the
+        // device plays (the read index less `sink_usec`), not past the read index:
+        // where the device had little left, that is nearly a block further on.
+        // What is rendered again begins past it, so that a sound that joins a mix
+        // is heard from its first frame. The block is taken as at most the latency
+        // this stream asks of the device, so that a join stays prompt on a server
+        // that keeps more.
+        const std::int64_t block
+            = std::min<std::int64_t>(std::int64_t(std::max(timing->configured_sink_usec, timing->sink_usec)),
+                kDeviceMilliseconds * 1000);
+        const std::int64_t readAhead = std::max<std::int64_t>(block - std::int64_t(timing->sink_usec), 0);
+        const auto pastWhatIsRead = [&] { return safeIndex() + bytesFor(readAhead); };
         // The first block rendered again must reach the server before it reads
         // there, as a cut-off must: where a write made once it is ready lands.
         if (rewrite && !cut)
-            sink->rewriteHeld(pastTheDevice(), safeIndex);
+            sink->rewriteHeld(pastWhatIsRead() + bytesFor(kRewriteMarginMicroseconds), pastWhatIsRead);
     } else if (cut) {
         // Without the position the whole buffer is given up: silence at once.
         PulseOperation(pa_stream_flush(stream, nullptr, nullptr)); // not waited for

@@ -46,6 +46,13 @@ bool MixInput::join(MixInput& host)
 
 void MixInput::wake()
 {
+    // A sound of a mix that plays on wakes the sink only when the sum waits for
+    // it: otherwise the sink had all it asked for, and each refill of each sound
+    // would only make the queue's thread wait for the sink's lock while the sink
+    // renders the sum on its own thread.
+    if (!m_heardWhenStarted && mixing() && m_stream->isPlaying() && !m_stream->starved()
+        && !m_output->mix->waiting())
+        return;
     Output& shared = output();
     // A sound that joined is heard from just past what plays once it starts: what
     // the sink holds is rendered again with it.

@@ -13,8 +13,19 @@ namespace {
 // What a rewind may reach back: more than a sink holds ahead (the server's two
 // seconds, and PipeWire's quantum beside them).
 constexpr double kHistorySeconds = 2.3;
-// The most the mix renders in one pull: a sink asks again for the rest.
-constexpr std::size_t kBlockFrames = 8192;
+// The most the mix gives in one pull: a sink asks again for the rest. As much as
+// a server sink's block of shared memory holds (64 KiB, 16-bit stereo): the server
+// tells the program each time it has played one, so fewer, larger blocks wake it
+// less often.
+constexpr std::size_t kBlockFrames = 16384;
+// What the mix sums at a time, so that the sum, one value per sample, stays in the
+// processor's cache from the first sound added to the last sample rounded.
+constexpr std::size_t kRenderFrames = 4096;
+// What each sound of a mix holds ahead of the sum (OutputStream::holdAhead): more
+// than a sink takes at once (a server sink half its two seconds), so that each
+// pull finds every sound with all it asks for, and the queues refill between the
+// pulls rather than a pull waiting for each in turn.
+constexpr double kAheadSeconds = 1.5;
 // The limiter's release: after a peak the gain climbs back to 1 at most this
 // fast (from silence to full in 100 ms), so that it is heard as the mix dipping
 // for a moment, not as a step.
@@ -129,6 +140,7 @@ bool OutputMix::add(std::shared_ptr<OutputStream> stream)
         m_mixing = true;
         m_gains.assign(m_capacity, 1.0f);
         Input& first = *m_inputs.front();
+        first.stream->holdAhead(std::size_t(framesIn(kAheadSeconds, format().rate)));
         first.priorVolume = first.stream->appliedVolume();
         first.unityFrom = first.end;
         first.levelFrom = first.levelTo = first.priorVolume;
@@ -144,6 +156,7 @@ bool OutputMix::add(std::shared_ptr<OutputStream> stream)
     input->frameBytes = std::size_t(input->format.bytesPerFrame());
     input->ring.resize(m_capacity * input->frameBytes);
     input->joinPending = true;
+    stream->holdAhead(std::size_t(framesIn(kAheadSeconds, format().rate)));
     input->levelFrom = input->levelTo = stream->appliedVolume();
     if (input->levelTo != 1.0f) {
         stream->setVolume(1.0f);
@@ -176,6 +189,12 @@ void OutputMix::cut(const OutputStream* stream)
     // The stream's own ramp-out (and whatever it still holds) is taken now, so that
     // its buffers go back to its queue and its stop ends at once; it is not heard.
     take(*input, 0);
+}
+
+bool OutputMix::waiting() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_waiting;
 }
 
 bool OutputMix::heardOut(const OutputStream* stream) const
@@ -308,7 +327,8 @@ std::size_t OutputMix::pull(char* out, std::size_t maxFrames)
     }
     applyPending(m_position);
     prune();
-    std::size_t frames = std::min(maxFrames, kBlockFrames);
+    const std::size_t asked = std::min(maxFrames, kBlockFrames);
+    std::size_t frames = asked;
     const std::int64_t wanted = m_position + std::int64_t(frames + m_lookahead);
     for (const std::unique_ptr<Input>& input : m_inputs)
         take(*input, wanted);
@@ -329,10 +349,15 @@ std::size_t OutputMix::pull(char* out, std::size_t maxFrames)
     }
     if (!playing)
         frames = std::min(frames, std::size_t(std::max<std::int64_t>(0, left)));
+    m_waiting = frames < asked;
     if (frames == 0)
         return 0;
-    frames = render(out, frames);
-    m_position += std::int64_t(frames);
+    const std::size_t frameBytes = std::size_t(format().bytesPerFrame());
+    for (std::size_t done = 0; done < frames;) {
+        const std::size_t rendered = render(out + done * frameBytes, std::min(frames - done, kRenderFrames));
+        m_position += std::int64_t(rendered);
+        done += rendered;
+    }
     return frames;
 }
 
@@ -371,20 +396,20 @@ void OutputMix::addInto(const Input& input, std::size_t total)
         const bool varying
             = (frame >= input.glideAt && frame < glideEnd) || (input.cutApplied && frame >= input.cutAt);
         const char* from = input.ring.data() + slot * input.frameBytes;
-        double* into = m_sum.data() + std::size_t(frame - m_position) * channels;
+        float* into = m_sum.data() + std::size_t(frame - m_position) * channels;
         const auto frames = std::size_t(end - frame);
-        const auto sampleAt = [&](std::size_t i, std::size_t c) -> double {
+        const auto sampleAt = [&](std::size_t i, std::size_t c) -> float {
             const std::size_t at = i * stride + (mono ? 0 : c);
-            return int16 ? double(reinterpret_cast<const std::int16_t*>(from)[at])
-                         : double(reinterpret_cast<const float*>(from)[at]);
+            return int16 ? float(reinterpret_cast<const std::int16_t*>(from)[at])
+                         : reinterpret_cast<const float*>(from)[at];
         };
         if (!varying) {
-            const double held = gainAt(frame);
-            if (held != 0.0 && !mono && int16) {
+            const auto held = float(gainAt(frame));
+            if (held != 0.0f && !mono && int16) {
                 const auto* samples = reinterpret_cast<const std::int16_t*>(from);
                 for (std::size_t i = 0; i < frames * channels; ++i)
-                    into[i] += double(samples[i]) * held;
-            } else if (held != 0.0) {
+                    into[i] += float(samples[i]) * held;
+            } else if (held != 0.0f) {
                 for (std::size_t i = 0; i < frames; ++i) {
                     for (std::size_t c = 0; c < channels; ++c)
                         into[i * channels + c] += sampleAt(i, c) * held;
@@ -392,7 +417,7 @@ void OutputMix::addInto(const Input& input, std::size_t total)
             }
         } else {
             for (std::size_t i = 0; i < frames; ++i) {
-                const double level = gainAt(frame + std::int64_t(i));
+                const auto level = float(gainAt(frame + std::int64_t(i)));
                 for (std::size_t c = 0; c < channels; ++c)
                     into[i * channels + c] += sampleAt(i, c) * level;
             }
@@ -414,57 +439,73 @@ std::size_t OutputMix::render(char* out, std::size_t frames)
 {
     const std::size_t channels = std::size_t(format().channels);
     const std::size_t total = frames + m_lookahead;
-    m_sum.assign(total * channels, 0.0);
+    m_sum.assign(total * channels, 0.0f);
     m_peakGain.resize(total);
     for (const std::unique_ptr<Input>& input : m_inputs)
         addInto(*input, total);
 
     const bool toInt16 = format().type == SampleType::Int16;
-    const double full = toInt16 ? 32767.0 : 1.0;
-    bool over = false;
-    for (std::size_t i = 0; i < total; ++i) {
-        double peak = 0;
-        for (std::size_t c = 0; c < channels; ++c)
-            peak = std::max(peak, std::abs(m_sum[i * channels + c]));
-        m_peakGain[i] = peak > full ? float(full / peak) : 1.0f;
-        over = over || peak > full;
-    }
+    const float full = toInt16 ? 32767.0f : 1.0f;
+    // Whether any sample goes past full scale: one pass that the compiler
+    // vectorizes, so that a sum that stays below it costs no more than that.
+    int over = 0;
+    for (std::size_t i = 0; i < total * channels; ++i)
+        over |= int(std::abs(m_sum[i]) > full);
     const auto slotOf = [&](std::int64_t frame) { return std::size_t(frame % std::int64_t(m_capacity)); };
     double gain = m_position > 0 ? m_gains[slotOf(m_position - 1)] : 1.0;
     std::size_t slot = slotOf(m_position);
-    if (over || gain < 1.0) {
+    if (over != 0 || gain < 1.0) {
         const double attack = 1.0 / double(m_lookahead);
         const double release = 1.0 / (kReleaseSeconds * format().rate);
+        // From the end back: each frame's gain is what brings its peak to full
+        // scale, or what a later peak needs on the way down to it.
         double ahead = 1.0;
         for (std::size_t i = total; i-- > 0;) {
-            ahead = std::min(double(m_peakGain[i]), ahead + attack);
+            float peak = 0;
+            for (std::size_t c = 0; c < channels; ++c)
+                peak = std::max(peak, std::abs(m_sum[i * channels + c]));
+            const double needed = peak > full ? double(full / peak) : 1.0;
+            ahead = std::min(needed, ahead + attack);
             m_peakGain[i] = float(ahead);
         }
         for (std::size_t i = 0; i < frames; ++i) {
             // Kept as a float, as the ring keeps it, so that a rewind goes on from
             // the very gain that was heard.
             gain = float(std::min(double(m_peakGain[i]), gain + release));
-            m_gains[slot] = float(gain);
-            slot = slot + 1 == m_capacity ? 0 : slot + 1;
-            for (std::size_t c = 0; c < channels; ++c)
-                m_sum[i * channels + c] *= gain;
+            m_peakGain[i] = float(gain);
+        }
+        const std::size_t first = std::min(frames, m_capacity - slot);
+        std::copy_n(m_peakGain.begin(), first, m_gains.begin() + std::ptrdiff_t(slot));
+        std::copy_n(m_peakGain.begin() + std::ptrdiff_t(first), frames - first, m_gains.begin());
+        if (channels == 2) {
+            for (std::size_t i = 0; i < frames; ++i) {
+                m_sum[2 * i] *= m_peakGain[i];
+                m_sum[2 * i + 1] *= m_peakGain[i];
+            }
+        } else {
+            for (std::size_t i = 0; i < frames; ++i) {
+                for (std::size_t c = 0; c < channels; ++c)
+                    m_sum[i * channels + c] *= m_peakGain[i];
+            }
         }
     } else {
         const std::size_t first = std::min(frames, m_capacity - slot);
         std::fill_n(m_gains.begin() + std::ptrdiff_t(slot), first, 1.0f);
         std::fill_n(m_gains.begin(), frames - first, 1.0f);
     }
-    // Rounded to the nearest (halves away from zero): within half a step of the sum.
+    // Rounded to the nearest, halves away from zero (a half of the sign added, then
+    // the fraction dropped): within half a step of the sum as it was added up.
+    // Written without branches, so that it is vectorized.
     if (toInt16) {
         auto* samples = reinterpret_cast<std::int16_t*>(out);
         for (std::size_t i = 0; i < frames * channels; ++i) {
-            const double value = std::clamp(m_sum[i], -32768.0, 32767.0);
-            samples[i] = std::int16_t(value < 0 ? value - 0.5 : value + 0.5);
+            float value = m_sum[i];
+            value = value < -32768.0f ? -32768.0f : value;
+            value = value > 32767.0f ? 32767.0f : value;
+            samples[i] = std::int16_t(std::int32_t(value + std::copysign(0.5f, value)));
         }
     } else {
-        auto* samples = reinterpret_cast<float*>(out);
-        for (std::size_t i = 0; i < frames * channels; ++i)
-            samples[i] = float(m_sum[i]);
+        std::copy_n(m_sum.data(), frames * channels, reinterpret_cast<float*>(out));
     }
     return frames;
 }

@@ -15,7 +15,8 @@ namespace audio {
 // sound loops on in its own stream (its own decoder, loop and ramps); the mix
 // takes what each gives into a ring of its own, and hands the sink the sum of each
 // sound times its level, rounded once, so that each sample is within half a step
-// of the exact sum. Where the sum would go past full scale a limiter lowers the
+// of the exact sum (and a tenth of a step more at levels below 1, for the sum's
+// single precision). Where the sum would go past full scale a limiter lowers the
 // whole mix for a moment (see OutputMix.cpp).
 //
 // With one stream, until a second joins, the mix hands on what that stream gives,
@@ -46,6 +47,9 @@ public:
     void cut(const OutputStream* stream);
     // The stream's queue is gone and the last of its sound is rendered.
     bool heardOut(const OutputStream* stream) const;
+    // The sink's last pull came up short: a sound that plays had not given its
+    // frames yet (its queue was refilling), and the sink waits for more.
+    bool waiting() const;
 
     // Sink side.
     std::size_t pull(char* out, std::size_t maxFrames) override;
@@ -77,9 +81,14 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::unique_ptr<Input>> m_inputs;
     bool m_mixing = false;
+    bool m_waiting = false;
     std::int64_t m_position = 0; // frames handed to the sink
     std::int64_t m_rewoundTo = 0; // where the last rewind went back to
-    std::vector<double> m_sum; // one block and the lookahead, interleaved
+    // One block and the lookahead, interleaved. In single precision: its 24 bits
+    // hold the sum of eight full-scale 16-bit sounds exactly at level 1 and within
+    // a tenth of a step at any levels, and twice as many samples go through the
+    // processor at once.
+    std::vector<float> m_sum;
     std::vector<float> m_peakGain; // per frame of m_sum
     std::vector<float> m_gains; // the limiter's gain per frame, a ring of m_capacity
     std::vector<char> m_discard;

@@ -18,6 +18,9 @@ constexpr std::size_t kSpareStorageKept = 4;
 // long loop's buffers (a third of a second and more) hold more than this, and so
 // come back once played, as they always did.
 constexpr int kShortMilliseconds = 250;
+// Buffers given back at once that hold less than this are joined to the chunk
+// before them (a loop of a few frames a pass).
+constexpr std::size_t kJoinedFrames = 1024;
 
 } // namespace
 
@@ -27,7 +30,8 @@ OutputStream::OutputStream(const OutputFormat& format)
     , m_shortFrames(std::size_t(std::max(format.rate, 0)) * kShortMilliseconds / 1000)
     , m_lowFrames(m_shortFrames / 2)
     , m_lastFrame(std::size_t(std::max(format.bytesPerFrame(), 0)))
-    , m_levels(std::size_t(std::max(format.channels, 0)), AudioQueueLevelMeterState { 0, 0 })
+    , m_metered(std::max<std::size_t>(1, std::size_t(std::max(format.rate, 0)) / 20)
+          * std::size_t(std::max(format.bytesPerFrame(), 0)))
 {
 }
 
@@ -60,8 +64,10 @@ bool OutputStream::append(BufferTag tag, std::vector<char> samples)
         return false;
     }
     // Not into one the sink has begun to take: what it took would be kept for as
-    // long as refills kept coming.
-    if (!m_chunks.empty() && m_chunks.back().tag == nullptr && m_chunks.back().taken == 0) {
+    // long as refills kept coming. Nor a buffer of some size: it is a chunk of its
+    // own rather than copied once more.
+    if (frames < kJoinedFrames && !m_chunks.empty() && m_chunks.back().tag == nullptr
+        && m_chunks.back().taken == 0) {
         Chunk& last = m_chunks.back();
         last.samples.insert(last.samples.end(), samples.begin(), samples.end());
         last.frames += frames;
@@ -119,7 +125,7 @@ void OutputStream::pause()
         m_state = State::Paused;
         // The sound already broke off here; a later stop has nothing to fade.
         m_lastFrameHeard = false;
-        std::fill(m_levels.begin(), m_levels.end(), AudioQueueLevelMeterState { 0, 0 });
+        m_meteredFrames = 0;
     }
 }
 
@@ -223,7 +229,14 @@ void OutputStream::setMetering(bool on)
     std::lock_guard lock(m_mutex);
     m_metering = on;
     if (!on)
-        std::fill(m_levels.begin(), m_levels.end(), AudioQueueLevelMeterState { 0, 0 });
+        m_meteredFrames = 0;
+}
+
+void OutputStream::holdAhead(std::size_t frames)
+{
+    std::lock_guard lock(m_mutex);
+    m_shortFrames = std::max(m_shortFrames, frames);
+    m_lowFrames = m_shortFrames / 2;
 }
 
 bool OutputStream::metering() const
@@ -232,10 +245,51 @@ bool OutputStream::metering() const
     return m_metering;
 }
 
+// The meter shows the current level: that of the last 50 ms handed over (all of a
+// block from a sink that follows the clock, the end of a large unpaced one). One
+// pass over the frames serves every channel.
 std::vector<AudioQueueLevelMeterState> OutputStream::levels() const
 {
     std::lock_guard lock(m_mutex);
-    return m_levels;
+    std::vector<AudioQueueLevelMeterState> levels(
+        std::size_t(std::max(m_format.channels, 0)), AudioQueueLevelMeterState { 0, 0 });
+    const std::size_t count = m_meteredFrames;
+    if (count == 0)
+        return levels;
+    constexpr int kMaxChannels = 8;
+    const int channels = std::min(m_format.channels, kMaxChannels);
+    const int stride = m_format.channels;
+    double sums[kMaxChannels] {};
+    double peaks[kMaxChannels] {};
+    if (m_format.type == SampleType::Int16) {
+        const auto* samples = reinterpret_cast<const std::int16_t*>(m_metered.data());
+        std::int64_t squares[kMaxChannels] {};
+        int largest[kMaxChannels] {};
+        for (std::size_t i = 0; i < count; ++i) {
+            for (int c = 0; c < channels; ++c) {
+                const int value = samples[i * std::size_t(stride) + std::size_t(c)];
+                squares[c] += std::int64_t(value) * value;
+                largest[c] = std::max(largest[c], value < 0 ? -value : value);
+            }
+        }
+        for (int c = 0; c < channels; ++c) {
+            sums[c] = double(squares[c]) / (32768.0 * 32768.0);
+            peaks[c] = largest[c] / 32768.0;
+        }
+    } else {
+        const auto* samples = reinterpret_cast<const float*>(m_metered.data());
+        for (std::size_t i = 0; i < count; ++i) {
+            for (int c = 0; c < channels; ++c) {
+                const double value = samples[i * std::size_t(stride) + std::size_t(c)];
+                sums[c] += value * value;
+                peaks[c] = std::max(peaks[c], std::abs(value));
+            }
+        }
+    }
+    for (int c = 0; c < channels; ++c)
+        levels[std::size_t(c)]
+            = { float(std::sqrt(sums[c] / double(count))), float(std::min(peaks[c], 1.0)) };
+    return levels;
 }
 
 bool OutputStream::isPlaying() const
@@ -264,7 +318,7 @@ void OutputStream::endLocked(std::vector<BufferTag>& done)
     m_rampTaken = 0;
     m_lastFrameHeard = false;
     m_inTail = false;
-    std::fill(m_levels.begin(), m_levels.end(), AudioQueueLevelMeterState { 0, 0 });
+    m_meteredFrames = 0;
 }
 
 std::size_t OutputStream::pull(char* out, std::size_t maxFrames)
@@ -326,7 +380,7 @@ std::size_t OutputStream::pull(char* out, std::size_t maxFrames)
         if (m_state == State::RampingOut && m_chunks.empty() && written < limit)
             written += fadeLastFrame(out + written * frameBytes, limit - written, m_rampTaken + written);
         if (m_metering && written > 0)
-            measure(out, written);
+            keepMetered(out, written);
 
         if (m_state == State::RampingOut) {
             m_rampTaken += written;
@@ -416,47 +470,17 @@ std::size_t OutputStream::fadeLastFrame(char* out, std::size_t frames, std::size
     return frames;
 }
 
-// The meter shows the current level: that of the last 50 ms handed over (all of a
-// block from a sink that follows the clock, the end of a large unpaced one). One
-// pass over the frames serves every channel.
-void OutputStream::measure(const char* out, std::size_t frames)
+// Keeps what the meters would measure now, the last 50 ms of the block (or all of
+// it), as it was handed over; levels() measures it when someone reads them.
+void OutputStream::keepMetered(const char* out, std::size_t frames)
 {
-    constexpr int kMaxChannels = 8;
-    const int channels = std::min(m_format.channels, kMaxChannels);
-    const int stride = m_format.channels;
-    const std::size_t window = std::max<std::size_t>(1, std::size_t(m_format.rate) / 20);
-    const std::size_t first = frames > window ? frames - window : 0;
-    const std::size_t count = frames - first;
-    double sums[kMaxChannels] {};
-    double peaks[kMaxChannels] {};
-    if (m_format.type == SampleType::Int16) {
-        const auto* samples = reinterpret_cast<const std::int16_t*>(out) + first * std::size_t(stride);
-        std::int64_t squares[kMaxChannels] {};
-        int largest[kMaxChannels] {};
-        for (std::size_t i = 0; i < count; ++i) {
-            for (int c = 0; c < channels; ++c) {
-                const int value = samples[i * std::size_t(stride) + std::size_t(c)];
-                squares[c] += std::int64_t(value) * value;
-                largest[c] = std::max(largest[c], value < 0 ? -value : value);
-            }
-        }
-        for (int c = 0; c < channels; ++c) {
-            sums[c] = double(squares[c]) / (32768.0 * 32768.0);
-            peaks[c] = largest[c] / 32768.0;
-        }
-    } else {
-        const auto* samples = reinterpret_cast<const float*>(out) + first * std::size_t(stride);
-        for (std::size_t i = 0; i < count; ++i) {
-            for (int c = 0; c < channels; ++c) {
-                const double value = samples[i * std::size_t(stride) + std::size_t(c)];
-                sums[c] += value * value;
-                peaks[c] = std::max(peaks[c], std::abs(value));
-            }
-        }
-    }
-    for (int c = 0; c < channels; ++c)
-        m_levels[std::size_t(c)]
-            = { float(std::sqrt(sums[c] / double(count))), float(std::min(peaks[c], 1.0)) };
+    const std::size_t frameBytes = std::size_t(m_format.bytesPerFrame());
+    if (frameBytes == 0)
+        return;
+    const std::size_t window = m_metered.size() / frameBytes;
+    const std::size_t count = std::min(frames, window);
+    std::memcpy(m_metered.data(), out + (frames - count) * frameBytes, count * frameBytes);
+    m_meteredFrames = count;
 }
 
 } // namespace audio

@@ -67,7 +67,15 @@ public:
     virtual float appliedVolume() const;
     void setMetering(bool on);
     bool metering() const;
+    // Measured when asked for, from the last frames handed over: nothing that only
+    // plays pays for meters that no one reads.
     std::vector<AudioQueueLevelMeterState> levels() const;
+    // A stream whose sink waits for other streams too (a sound of a mix, whose sum
+    // goes only as far as the sound that has given least) holds this much ahead
+    // before buffers wait to be taken, rather than a quarter of a second: enough
+    // for all that the sink asks for at once, so that its queue has refilled by
+    // the time the sink asks, and no pull comes up short.
+    void holdAhead(std::size_t frames);
 
     // Sink side.
     // Takes up to maxFrames frames into out; 0 when paused, stopped or empty.
@@ -99,21 +107,21 @@ private:
     void giveBackWhileShort(std::vector<BufferTag>& done);
     bool comeToRest(bool immediate, std::vector<BufferTag>& done);
     void applyGain(char* out, std::size_t frames, std::size_t fromEnd, std::size_t rampStep);
-    void measure(const char* out, std::size_t frames);
+    void keepMetered(const char* out, std::size_t frames);
     void keepLastFrame(const char* out, std::size_t frames);
     std::size_t fadeLastFrame(char* out, std::size_t frames, std::size_t rampDone);
     void endLocked(std::vector<BufferTag>& done);
 
     const OutputFormat m_format;
     const std::size_t m_rampFrames;
-    const std::size_t m_shortFrames; // below this, buffers are given back at once
-    const std::size_t m_lowFrames; // below this, the buffers held are given back
+    std::size_t m_shortFrames; // below this, buffers are given back at once
+    std::size_t m_lowFrames; // below this, the buffers held are given back
     mutable std::mutex m_mutex;
     State m_state = State::Idle;
     bool m_detached = false;
     Events m_events;
-    // A chunk whose buffer was given back has no tag; such chunks next to each
-    // other are one, so a loop of a frame a pass is not a chunk per frame.
+    // A chunk whose buffer was given back has no tag; small such chunks next to
+    // each other are one, so a loop of a frame a pass is not a chunk per frame.
     std::deque<Chunk> m_chunks;
     std::size_t m_framesQueued = 0; // not yet taken, over every chunk
     std::size_t m_tagsHeld = 0; // chunks whose buffers are not given back yet
@@ -134,7 +142,10 @@ private:
     std::size_t m_tailFrom = 0;
     bool m_inTail = false;
     bool m_metering = false;
-    std::vector<AudioQueueLevelMeterState> m_levels;
+    // What the meters measure: the last 50 ms handed over, or all of the last pull
+    // when it gave less. None: the meters read 0 (paused, stopped, metering off).
+    std::vector<char> m_metered;
+    std::size_t m_meteredFrames = 0;
 };
 
 } // namespace audio

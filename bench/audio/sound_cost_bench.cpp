@@ -333,6 +333,23 @@ struct Recording {
     std::function<void(long long, long long)> anchor = [](long long, long long) {};
     double pieceMs = 0;
     double spreadMs = 0;
+
+    std::int64_t frames() const { return std::int64_t(sounding.size()); }
+    // The first frame played at or after a moment (ns).
+    std::int64_t frameAt(long long ns) const
+    {
+        std::int64_t low = 0, high = frames();
+        while (low < high) {
+            const std::int64_t mid = (low + high) / 2;
+            if (timeOf(mid) < double(ns))
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        return low;
+    }
+    double msAfter(std::int64_t frame, long long ns) const { return (timeOf(frame) - double(ns)) * 1e-6; }
+    bool soundingAt(std::int64_t frame) const { return sounding[std::size_t(frame)]; }
 };
 
 // Whether each stereo frame holds anything but silence.
@@ -495,22 +512,9 @@ std::optional<Latencies> measureLatencies(const QString& loopPlayer, const QStri
     Latencies latencies;
     latencies.pieceMs = recording.pieceMs;
     latencies.spreadMs = recording.spreadMs;
-    const std::int64_t frames = std::int64_t(recording.sounding.size());
-    // The first frame played at or after a moment.
-    auto frameAt = [&](long long ns) {
-        std::int64_t low = 0, high = frames;
-        while (low < high) {
-            const std::int64_t mid = (low + high) / 2;
-            if (recording.timeOf(mid) < double(ns))
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        return low;
-    };
-    auto msAfter
-        = [&](std::int64_t frame, long long ns) { return (recording.timeOf(frame) - double(ns)) * 1e-6; };
-    auto sounding = [&](std::int64_t frame) { return recording.sounding[std::size_t(frame)]; };
+    const auto frameAt = [&](long long ns) { return recording.frameAt(ns); };
+    const auto msAfter = [&](std::int64_t frame, long long ns) { return recording.msAfter(frame, ns); };
+    const auto sounding = [&](std::int64_t frame) { return recording.soundingAt(frame); };
     const long long ms = 1000000;
     for (std::size_t k = 0; k < moments.size(); ++k) {
         const auto [tap, stop] = moments[k];
@@ -626,21 +630,9 @@ std::optional<JoinLatencies> measureJoin(const QString& loopPlayer, const QStrin
     const Recording recording = graph ? fromGraph(*native) : fromParec(*parec);
     latencies.pieceMs = recording.pieceMs;
     latencies.spreadMs = recording.spreadMs;
-    const std::int64_t frames = std::int64_t(recording.sounding.size());
-    auto frameAt = [&](long long ns) {
-        std::int64_t low = 0, high = frames;
-        while (low < high) {
-            const std::int64_t mid = (low + high) / 2;
-            if (recording.timeOf(mid) < double(ns))
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        return low;
-    };
-    auto msAfter
-        = [&](std::int64_t frame, long long ns) { return (recording.timeOf(frame) - double(ns)) * 1e-6; };
-    auto sounding = [&](std::int64_t frame) { return recording.sounding[std::size_t(frame)]; };
+    const auto frameAt = [&](long long ns) { return recording.frameAt(ns); };
+    const auto msAfter = [&](std::int64_t frame, long long ns) { return recording.msAfter(frame, ns); };
+    const auto sounding = [&](std::int64_t frame) { return recording.soundingAt(frame); };
     const long long ms = 1000000;
     for (const auto& [add, drop] : moments) {
         if (!add || !drop)

@@ -434,4 +434,29 @@ TEST(OutputMixRewriteTest, AChangeMadeAtAPullJustBeforeTheRewriteIsHeardWhereThe
         ASSERT_EQ(heard[i], 100) << "frame " << (1500 + i);
 }
 
+// A queue stops its stream, and then cuts the sound from the mix: the sink may pull
+// between the two. The stream's own ramp-out begins where the mix has taken the
+// sound to, ahead of what is heard, so the sound's part still ramps out from where
+// the sum is heard, and only once.
+TEST(OutputMixRewriteTest, ASoundWhoseStreamStopsBeforeItIsCutRampsOutFromWhereTheSumIsHeard)
+{
+    auto stopping = streamOf(20000, [](std::size_t) { return std::int16_t(2000); });
+    audio::OutputMix mix(streamOf(40000, [](std::size_t) { return std::int16_t(1000); }));
+    ASSERT_TRUE(mix.add(stopping));
+    ASSERT_EQ(pullFrames(mix, 1000).size(), 1000u);
+    stopping->stop(true);
+    const std::vector<std::int16_t> heard = pullFrames(mix, 1000);
+    mix.cut(stopping.get());
+    const std::vector<std::int16_t> after = pullFrames(mix, 1000);
+    ASSERT_EQ(heard.size(), 1000u);
+    ASSERT_EQ(after.size(), 1000u);
+    const std::size_t ramp = gain::rampFrames(kRate);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const double expected = 1000 + 2000 * gain::rampOut(i + 1, ramp);
+        ASSERT_NEAR(heard[i], expected, 1.0) << "frame " << (1000 + i);
+    }
+    for (std::size_t i = 0; i < after.size(); ++i)
+        ASSERT_EQ(after[i], 1000) << "frame " << (2000 + i);
+}
+
 } // namespace

@@ -261,7 +261,7 @@ void OutputMix::take(Input& input, std::int64_t until)
         input.begin = input.end = m_position;
     // The ring may not run into what a rewind can still reach.
     const std::int64_t room = m_position + std::int64_t(m_capacity - m_historyFrames);
-    const bool all = input.cutting();
+    bool all = input.cutting();
     for (;;) {
         const std::int64_t to = std::min(all ? room : until, room);
         if (input.end >= to) {
@@ -278,9 +278,20 @@ void OutputMix::take(Input& input, std::int64_t until)
         std::size_t frames = std::min(std::size_t(to - input.end), m_capacity - slot);
         if (input.settle)
             frames = 1;
-        const std::size_t got = input.stream->pull(input.ring.data() + slot * input.frameBytes, frames);
-        if (got == 0)
-            return;
+        char* const into = input.ring.data() + slot * input.frameBytes;
+        const std::size_t got
+            = all ? input.stream->pull(into, frames) : input.stream->pullUnlessRampingOut(into, frames);
+        if (got == 0) {
+            if (all || !input.stream->rampingOut())
+                return;
+            // Its queue stops the stream before it cuts the sound from the mix: a
+            // pull between the two finds the stream's own ramp-out begun. Its part
+            // is cut here, as the cut would make it, and the ramp-out taken unheard.
+            input.cutApplied = true;
+            input.cutAt = std::min(input.cutAt, m_position);
+            all = true;
+            continue;
+        }
         input.settle = false;
         input.end += std::int64_t(got);
     }

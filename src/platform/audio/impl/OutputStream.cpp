@@ -323,12 +323,30 @@ void OutputStream::endLocked(std::vector<BufferTag>& done)
 
 std::size_t OutputStream::pull(char* out, std::size_t maxFrames)
 {
+    return take(out, maxFrames, true);
+}
+
+std::size_t OutputStream::pullUnlessRampingOut(char* out, std::size_t maxFrames)
+{
+    return take(out, maxFrames, false);
+}
+
+bool OutputStream::rampingOut() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_state == State::RampingOut;
+}
+
+std::size_t OutputStream::take(char* out, std::size_t maxFrames, bool rampOut)
+{
     std::vector<BufferTag> done;
     Events events;
     bool ended = false;
     std::size_t written = 0;
     {
         std::lock_guard lock(m_mutex);
+        if (m_state == State::RampingOut && !rampOut)
+            return 0;
         if (m_state != State::Running && m_state != State::Draining && m_state != State::RampingOut) {
             m_starved = false;
             return 0;

@@ -80,6 +80,12 @@ public:
     // Sink side.
     // Takes up to maxFrames frames into out; 0 when paused, stopped or empty.
     virtual std::size_t pull(char* out, std::size_t maxFrames);
+    // As pull, but nothing once a stop has begun the stream's own ramp-out, which
+    // is then rampingOut(). A mix ramps a sound out itself, from where its sum is
+    // heard: the stream's ramp-out begins where the mix has taken the sound to,
+    // ahead of that, and heard as the sound going on it would not be the sound.
+    std::size_t pullUnlessRampingOut(char* out, std::size_t maxFrames);
+    bool rampingOut() const;
     virtual bool isPlaying() const; // started, not paused, not ended
     virtual bool isFinished() const; // detached and ended: the sink may go
     // The sink drops the last `frames` frames it pulled, which were not heard yet,
@@ -106,6 +112,7 @@ private:
 
     void giveBackWhileShort(std::vector<BufferTag>& done);
     bool comeToRest(bool immediate, std::vector<BufferTag>& done);
+    std::size_t take(char* out, std::size_t maxFrames, bool rampOut);
     void applyGain(char* out, std::size_t frames, std::size_t fromEnd, std::size_t rampStep);
     void keepMetered(const char* out, std::size_t frames);
     void keepLastFrame(const char* out, std::size_t frames);

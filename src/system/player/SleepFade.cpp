@@ -97,24 +97,21 @@ SleepFade::Order SleepFade::order(double from, double to, double seconds)
         return { seconds, 0 };
     if (to < from) // a fall to silence that passes through `to` after `seconds`
         return { std::min(kHoldRampTime, seconds * kHalfPi / std::acos(to / from)), 0 };
-    if (to > from) {
-        if (from <= 1e-9)
-            return { seconds, to };
-        // from cos + target sin crests at sqrt(from² + target²) = to, after
-        // atan(target / from) of the quarter turn.
-        const double target = std::sqrt(to * to - from * from);
-        const double crest = std::atan(target / from) / kHalfPi;
-        return { std::min(kHoldRampTime, seconds / crest), target };
-    }
+    if (to > from) // the queue's rise stays between the two levels: it ends at `to`
+        return { seconds, to };
     return { kHoldRampTime, 0 }; // holds: falls by a billionth over a step
 }
 
+// As the queue glides: a fall along the cosine's quarter from `from` down to `to`,
+// a rise along the sine's from `from` up to it.
 double SleepFade::Glide::heard(double now) const
 {
     const double x = duration > 0 ? (now - start) / duration : 1;
     if (x >= 1)
         return to;
-    return from * std::cos(x * kHalfPi) + to * std::sin(x * kHalfPi);
+    if (to < from)
+        return to + (from - to) * std::cos(x * kHalfPi);
+    return from + (to - from) * std::sin(x * kHalfPi);
 }
 
 double SleepFade::planned(double date) const

@@ -14,14 +14,15 @@ class NSTimer;
 // together fall as one.
 //
 // The queue offers a volume and a ramp time over which a change of volume glides,
-// from what is heard, on an equal-power curve. That curve is no fade by itself: a
-// glide to a level near the one heard first swells up to 3 dB above both. So the
-// fade steps along its own curve, 3 dB (0.5 s to 10 s) at a time, and each step
-// asks for a glide that moves only the one way: towards silence with the ramp time
-// that passes through the next point of the curve (cos falls and never swells), or,
-// coming back up, towards a level and a ramp time whose crest is the next point,
-// asked again at the crest. The level heard is followed from the glides asked for,
-// since the queue tells only the level it is going to.
+// from what is heard, on an equal-power curve: a fall along the cosine's quarter,
+// a rise along the sine's, each staying between the two levels. That curve is no
+// fade by itself: a fall to silence is still at -3 dB halfway. So the fade steps
+// along its own curve, 3 dB (0.5 s to 10 s) at a time, and each step asks for a
+// glide that moves only the one way: towards silence with the ramp time that
+// passes through the next point of the curve (cos falls and never swells), or,
+// coming back up, to the next point in the step's time. The level heard is
+// followed from the glides asked for, since the queue tells only the level it is
+// going to.
 class SleepFade : public NSObject {
     Q_OBJECT
 

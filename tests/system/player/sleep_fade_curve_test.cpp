@@ -1,8 +1,9 @@
 // The sleep fade's orders to a real queue, heard as the queue says a glide is heard:
-// from the level heard when it is asked, on an equal-power curve, over its ramp
-// time (what the sound server plays, as it rewrites what it holds). On the manual
-// clock, so that fades of minutes and of an hour run at once; the orders are read
-// back from the queue as they change.
+// from the level heard when it is asked, on an equal-power curve (a fall along the
+// cosine's quarter, a rise along the sine's), over its ramp time (what the sound
+// server plays, as it rewrites what it holds). On the manual clock, so that fades
+// of minutes and of an hour run at once; the orders are read back from the queue as
+// they change.
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioQueue.h"
 #include "platform/foundation/Timer.h"
@@ -52,7 +53,9 @@ private:
         if (m_ramp <= 0 || t - m_start >= m_ramp)
             return m_to;
         const double x = (t - m_start) / m_ramp;
-        return m_from * std::cos(x * kHalfPi) + m_to * std::sin(x * kHalfPi);
+        if (m_to < m_from)
+            return m_to + (m_from - m_to) * std::cos(x * kHalfPi);
+        return m_from + (m_to - m_from) * std::sin(x * kHalfPi);
     }
 
     std::vector<Order> m_orders;
@@ -158,9 +161,9 @@ TEST_F(SleepFadeCurve, EveryLengthFollowsTheCurveEvenlyToSilence)
     }
 }
 
-// "+5 min" halfway through a fade of a minute: the level comes back up without
-// ever going above full, stays there, and fades again to silence at the new time,
-// as long as before.
+// "+5 min" halfway through a fade of a minute: the level comes back up smoothly
+// (never by more than a decibel in 10 ms) without ever going above full, stays
+// there, and fades again to silence at the new time, as long as before.
 TEST_F(SleepFadeCurve, PostponedItComesBackUpWithoutSwellingAndFadesAgainInTime)
 {
     const double begins = NSTimer::currentDate();
@@ -172,9 +175,14 @@ TEST_F(SleepFadeCurve, PostponedItComesBackUpWithoutSwellingAndFadesAgainInTime)
     run(335, 0.05);
     Heard heard(orders);
     double highest = 0;
+    double previous = 1;
     for (double t = begins; t < begins + 360; t += 0.01) {
         const double level = heard.at(t);
         highest = std::max(highest, level);
+        if (t > begins + 30 && t < begins + 60) {
+            ASSERT_LT(std::abs(decibels(level) - decibels(previous)), 1.0) << t - begins;
+        }
+        previous = level;
         if (t > begins + 60 && t < begins + 300) {
             ASSERT_NEAR(level, 1.0, 1e-3) << t - begins; // back up well before the time first set
         }

@@ -148,16 +148,25 @@ TEST_F(SleepFadeSound, EachFadeLengthFollowsTheCurveToSilenceAtTheTimeSet)
             }
         }
         // It does not stay loud: halfway through it is more than 10 dB down (an
-        // equal-power glide would still be at -3 dB), and it falls evenly: the
-        // first and the second 10 dB take about as long. In the last twentieth of
-        // the fade (the curve at -50 dB) it is 40 dB down or more: silent to a
-        // sleeper.
+        // equal-power glide would still be at -3 dB). In the last twentieth of the
+        // fade (the curve at -50 dB) it is 40 dB down or more: silent to a sleeper.
         EXPECT_LT(decibels(peaks[std::size_t((begins + c.length / 2) * 100)]), -10);
-        const double at10 = firstBelow(-10) - begins;
-        const double at20 = firstBelow(-20) - begins;
-        EXPECT_GT(at10, 0.3 * at20);
-        EXPECT_LT(at10, 0.7 * at20);
         EXPECT_LT(decibels(peaks[std::size_t((interval - c.length / 20) * 100)]), -40);
+        // And it falls evenly: the first and the second 10 dB take about as long,
+        // where each step is long against the quarter of a second that the capture
+        // sink plays the last glide on past its point. Each step's glide passes
+        // its point where it is steepest; in a fade of 4 s the steps last half a
+        // second, twice the sink's period, so when the steps fall just after the
+        // sink's wakes (a matter of phase, which a busy machine shifts), every one
+        // of them is heard on for most of a quarter of a second, and the second
+        // 10 dB took 0.6 s, not 1.6 s. Through the sound server, which takes back
+        // what it holds, short fades fall evenly too (sleep_fade_curve_test).
+        if (c.length >= 7.5) {
+            const double at10 = firstBelow(-10) - begins;
+            const double at20 = firstBelow(-20) - begins;
+            EXPECT_GT(at10, 0.3 * at20);
+            EXPECT_LT(at10, 0.7 * at20);
+        }
         // Over every 100 ms while within 20 dB of full, the level falls by little
         // more than 1 dB, where the fade is long enough for that. Through the sound
         // server, which takes back what it holds, the curve asked for is heard and

@@ -17,11 +17,10 @@ constexpr double kFirstDb = 20; // the part heard clearly
 // curve's slope, so the first 20 dB, at 3.3 dB a second or less, never fall by
 // more than 1 dB in 100 ms.
 constexpr double kFirstSecondsAtLeast = 6;
-// Coming back up: a glide towards a higher level begins at its steepest, and an
+// Coming back up: a glide towards a higher level begins at its steepest; an
 // output that cannot take back what it holds (a device buffer of a quarter of a
-// second) begins it that far into its curve; at 2 dB a second that is a step of
-// 1 dB at most. Through the sound server, which rewrites what it holds, there is
-// no step at all.
+// second) begins it that much later, from the level it holds, and ends it on time.
+// Through the sound server, which rewrites what it holds, it begins at once.
 constexpr double kRiseDbPerSecond = 2;
 constexpr double kRiseFromDb = -20;
 // The longest ramp the queue takes; asked for to hold a level.

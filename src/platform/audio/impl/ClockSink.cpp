@@ -61,13 +61,17 @@ void ClockSink::cutOff()
     tick();
 }
 
-// The glide begins where the clock is: what the sink took ahead of it (up to a
-// period, written at the old volume) counts as the curve's first frames, so that
-// the curve ends when the clock reaches its end.
+// What the sink took ahead of the clock (up to a period) was written at the old
+// volume and plays as it was, as a device's buffer does. The glide goes on from
+// there, from the level written last, and ends when the clock reaches its end: the
+// curve from its start over what is left of it. Taken that many frames into the
+// curve instead, it would begin with a step: a rise begins at its steepest, and a
+// quarter of a second into a rise of a second is more than a third of the way up.
 void ClockSink::glide(float volume, std::size_t frames)
 {
     OutputLoop::Lock lock;
-    m_stream->glideVolume(volume, frames, m_paced ? m_clock.ahead() : 0);
+    const std::size_t ahead = m_paced ? m_clock.ahead() : 0;
+    m_stream->glideVolume(volume, frames > ahead ? frames - ahead : 1, 0);
 }
 
 bool ClockSink::done() const

@@ -36,6 +36,7 @@ struct OutputStatistics {
     std::optional<std::chrono::steady_clock::time_point> firstFrameHandedAt;
     int serverStreams = 0; // queues that reached the sound server
     int serverFallbacks = 0; // queues that lost it while playing
+    int serverUnderflows = 0; // times a server ran out of a stream's samples (on PipeWire, cycles)
 };
 OutputStatistics outputStatistics();
 void resetOutputStatistics();

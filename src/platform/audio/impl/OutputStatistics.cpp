@@ -13,6 +13,7 @@ struct Counts {
     std::atomic<std::int64_t> firstHanded { 0 }; // steady clock, 0 for none yet
     std::atomic<int> serverStreams { 0 };
     std::atomic<int> serverFallbacks { 0 };
+    std::atomic<int> serverUnderflows { 0 };
 };
 
 Counts& counts()
@@ -47,6 +48,11 @@ void noteServerFallback()
     ++counts().serverFallbacks;
 }
 
+void noteServerUnderflow()
+{
+    ++counts().serverUnderflows;
+}
+
 OutputStatistics outputStatistics()
 {
     const Counts& c = counts();
@@ -57,6 +63,7 @@ OutputStatistics outputStatistics()
             = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(first));
     statistics.serverStreams = c.serverStreams;
     statistics.serverFallbacks = c.serverFallbacks;
+    statistics.serverUnderflows = c.serverUnderflows;
     return statistics;
 }
 
@@ -67,6 +74,7 @@ void resetOutputStatistics()
     c.firstHanded = 0;
     c.serverStreams = 0;
     c.serverFallbacks = 0;
+    c.serverUnderflows = 0;
 }
 
 } // namespace audio

@@ -9,5 +9,6 @@ namespace audio {
 void noteFramesHanded(std::size_t frames);
 void noteServerStream();
 void noteServerFallback();
+void noteServerUnderflow();
 
 } // namespace audio

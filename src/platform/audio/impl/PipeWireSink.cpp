@@ -360,10 +360,12 @@ void PipeWireSink::handOver(pw_buffer* buffer)
         frames = std::min<std::size_t>(frames, std::size_t(buffer->requested));
     auto* out = static_cast<char*>(data.data);
     std::size_t taken = 0;
+    bool ranDry = false;
     std::int64_t ahead = 0;
     {
         std::lock_guard ring(m_ringMutex);
         taken = std::size_t(std::min<std::int64_t>(std::int64_t(frames), m_write - m_read));
+        ranDry = taken < frames && m_read > 0;
         const std::int64_t capacity = std::int64_t(m_ring.size() / m_frameBytes);
         std::size_t done = 0;
         while (done < taken) {
@@ -378,6 +380,10 @@ void PipeWireSink::handOver(pw_buffer* buffer)
         ahead = m_write - m_read;
     }
     std::memset(out + taken * m_frameBytes, 0, (frames - taken) * m_frameBytes);
+    // Run dry after the sound began (a stop's end as well): counted, so that a
+    // cycle of silence this sink handed over is told from one the graph lost.
+    if (ranDry)
+        noteServerUnderflow();
     data.chunk->offset = 0;
     data.chunk->stride = std::int32_t(m_frameBytes);
     data.chunk->size = std::uint32_t(frames * m_frameBytes);

@@ -145,6 +145,7 @@ void ServerSink::openStream(pa_context* context)
     pa_stream_set_state_callback(m_server.get(), onStreamState, this);
     pa_stream_set_write_callback(m_server.get(), onWrite, this);
     pa_stream_set_event_callback(m_server.get(), onEvent, this);
+    pa_stream_set_underflow_callback(m_server.get(), onUnderflow, this);
 
     // The server asks for more when half of its buffer has played. Without
     // latency adjustment it gives the device what is left over, twice the
@@ -190,6 +191,7 @@ void ServerSink::dropStream()
         return;
     pa_stream_set_write_callback(m_server.get(), nullptr, nullptr);
     pa_stream_set_event_callback(m_server.get(), nullptr, nullptr);
+    pa_stream_set_underflow_callback(m_server.get(), nullptr, nullptr);
     if (pa_stream_get_state(m_server.get()) == PA_STREAM_CREATING) {
         // A stream that the server is still making cannot be disconnected yet: it
         // would be made all the same and stay there, silent, for good. It goes as
@@ -245,6 +247,14 @@ void ServerSink::onStreamState(pa_stream* stream, void* self)
 void ServerSink::onWrite(pa_stream*, std::size_t, void* self)
 {
     static_cast<ServerSink*>(self)->fill();
+}
+
+// The server ran out of what the program gave it and played silence: counted for
+// diagnostics, to tell a dropout of the program's own from a cycle the server
+// itself lost on a busy machine.
+void ServerSink::onUnderflow(pa_stream*, void*)
+{
+    noteServerUnderflow();
 }
 
 // The server asks the program to be quiet for a while (another program's call)

@@ -66,6 +66,7 @@ private:
     static void onStreamState(pa_stream* stream, void* self);
     static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
     static void onEvent(pa_stream* stream, const char* name, pa_proplist* properties, void* self);
+    static void onUnderflow(pa_stream* stream, void* self);
     static void onTiming(pa_stream* stream, int success, void* self);
     static void onDrained(pa_stream* stream, int success, void* self);
     static void onWaitOver(void* self);
